@@ -1,0 +1,240 @@
+#include "msgpack_codec.h"
+
+#include <msgpack.hpp>
+
+#include "extension_codec.h"
+#include "models/control.h"
+#include "utils/error.h"
+
+namespace zuna {
+namespace {
+
+constexpr uint64_t kMaxLength = 0xFFFFFFFFULL;
+
+struct VectorSink {
+    std::vector<uint8_t>& out;
+    void write(const char* data, size_t size) {
+        out.insert(out.end(), reinterpret_cast<const uint8_t*>(data),
+                   reinterpret_cast<const uint8_t*>(data) + size);
+    }
+};
+
+class Writer {
+public:
+    explicit Writer(std::vector<uint8_t>& out) : sink_{out}, packer_(sink_) {}
+
+    void write(const Value& value) {
+        using Kind = Value::Kind;
+        switch (value.kind()) {
+            case Kind::Nil:
+                packer_.pack_nil();
+                return;
+            case Kind::Bool:
+                value.asBool() ? packer_.pack_true() : packer_.pack_false();
+                return;
+            case Kind::Int:
+                packer_.pack_int64(value.asInt());
+                return;
+            case Kind::Double:
+                packer_.pack_double(value.asDouble());
+                return;
+            case Kind::Text: {
+                const auto text = value.text();
+                if (text.size() > kMaxLength) {
+                    throw ZunaError("String is too long to be serialized with msgpack.");
+                }
+                packer_.pack_str(static_cast<uint32_t>(text.size()));
+                packer_.pack_str_body(text.data(), static_cast<uint32_t>(text.size()));
+                return;
+            }
+            case Kind::Bytes: {
+                const auto data = value.byteData();
+                if (data.size() > kMaxLength) {
+                    throw ZunaError("Data is too long to be serialized with msgpack.");
+                }
+                packer_.pack_bin(static_cast<uint32_t>(data.size()));
+                packer_.pack_bin_body(reinterpret_cast<const char*>(data.data()),
+                                      static_cast<uint32_t>(data.size()));
+                return;
+            }
+            case Kind::List: {
+                const List& list = value.list();
+                if (list.size() > kMaxLength) {
+                    throw ZunaError("Array is too big to be serialized with msgpack");
+                }
+                packer_.pack_array(static_cast<uint32_t>(list.size()));
+                for (const auto& item : list) write(item);
+                return;
+            }
+            case Kind::Map: {
+                const Map& map = value.map();
+                if (map.size() > kMaxLength) {
+                    throw ZunaError("Map is too big to be serialized with msgpack");
+                }
+                packer_.pack_map(static_cast<uint32_t>(map.size()));
+                for (const auto& [k, v] : map) {
+                    write(k);
+                    write(v);
+                }
+                return;
+            }
+            case Kind::DateTime:
+            case Kind::TimeOfDay:
+            case Kind::Duration:
+            case Kind::Control:
+            case Kind::Object:
+                writeExtension(value);
+                return;
+        }
+    }
+
+private:
+    void writeExtension(const Value& value) {
+        const ExtensionType type = ZunaMsgpackEncoder::extTypeForObject(value);
+        const std::string payload = ZunaMsgpackEncoder::encodeObject(type, value);
+        if (static_cast<int8_t>(type) < 0) throw ZunaError("Negative ext type is reserved");
+        if (payload.size() > kMaxLength) throw ZunaError("Size must be at most 0xFFFFFFFF");
+        packer_.pack_ext(payload.size(), static_cast<int8_t>(type));
+        packer_.pack_ext_body(payload.data(), static_cast<uint32_t>(payload.size()));
+    }
+
+    VectorSink sink_;
+    msgpack::packer<VectorSink> packer_;
+};
+
+// Builds Values straight from the parser's events, one pass, no
+// intermediate object tree.
+class ValueBuilder {
+public:
+    explicit ValueBuilder(size_t dataSize) : dataSize_(dataSize) {}
+
+    bool visit_nil() { return emit(Value()); }
+    bool visit_boolean(bool v) { return emit(Value(v)); }
+    // Values above the signed range keep their 64 bits and read as negative.
+    bool visit_positive_integer(uint64_t v) { return emit(Value(static_cast<int64_t>(v))); }
+    bool visit_negative_integer(int64_t v) { return emit(Value(v)); }
+    bool visit_float32(float v) { return emit(Value(static_cast<double>(v))); }
+    bool visit_float64(double v) { return emit(Value(v)); }
+    bool visit_str(const char* v, uint32_t size) { return emit(Value(std::string_view(v, size))); }
+    bool visit_bin(const char* v, uint32_t size) {
+        return emit(Value::bytes({reinterpret_cast<const uint8_t*>(v), size}));
+    }
+    bool visit_ext(const char* v, uint32_t size) {
+        // The parser hands over the type byte followed by the payload.
+        if (size == 0) return fail("Invalid MessagePack format");
+        try {
+            return emit(ZunaMsgpackDecoder::decodeObject(static_cast<int8_t>(v[0]),
+                                                          {v + 1, size - 1}));
+        } catch (const ZunaError& e) {
+            return fail(e.what());
+        }
+    }
+
+    bool start_array(uint32_t n) {
+        if (!enter()) return false;
+        auto list = std::make_shared<List>();
+        list->reserve(reservation(n));
+        stack_.push_back(Frame{Value(std::move(list)), Value(), false});
+        return true;
+    }
+    bool start_array_item() { return true; }
+    bool end_array_item() { return true; }
+    bool end_array() { return leave(); }
+
+    bool start_map(uint32_t n) {
+        if (!enter()) return false;
+        auto map = std::make_shared<Map>();
+        map->reserve(reservation(n));
+        stack_.push_back(Frame{Value(std::move(map)), Value(), false});
+        return true;
+    }
+    bool start_map_key() { return true; }
+    bool end_map_key() { return true; }
+    bool start_map_value() { return true; }
+    bool end_map_value() { return true; }
+    bool end_map() { return leave(); }
+
+    void parse_error(size_t, size_t) { error_ = "Invalid MessagePack format"; }
+    void insufficient_bytes(size_t, size_t) { error_ = "Unexpected end of MessagePack data"; }
+    bool referenced() const { return false; }
+    void set_referenced(bool) {}
+
+    Value take() { return std::move(result_); }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Frame {
+        Value container;
+        Value key;
+        bool hasKey;
+    };
+
+    // Each element takes at least one byte: never reserve more than the data
+    // could hold, and not much at once, so a lying count cannot exhaust memory.
+    size_t reservation(uint32_t n) const {
+        return std::min<size_t>({n, dataSize_, 4096});
+    }
+
+    bool enter() {
+        if (stack_.size() >= kMaxMsgpackDepth) return fail("MessagePack data is nested too deeply");
+        return true;
+    }
+
+    bool leave() {
+        Value done = std::move(stack_.back().container);
+        stack_.pop_back();
+        return emit(std::move(done));
+    }
+
+    bool emit(Value&& v) {
+        if (stack_.empty()) {
+            result_ = std::move(v);
+            return true;
+        }
+        Frame& top = stack_.back();
+        if (top.container.isList()) {
+            top.container.list().push_back(std::move(v));
+        } else if (!top.hasKey) {
+            top.key = std::move(v);
+            top.hasKey = true;
+        } else {
+            top.container.map().set(std::move(top.key), std::move(v));
+            top.key = Value();
+            top.hasKey = false;
+        }
+        return true;
+    }
+
+    bool fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    size_t dataSize_;
+    std::vector<Frame> stack_;
+    Value result_;
+    std::string error_;
+};
+
+}  // namespace
+
+void encodeMsgpack(const Value& value, std::vector<uint8_t>& out) { Writer(out).write(value); }
+
+std::vector<uint8_t> encodeMsgpack(const Value& value) {
+    std::vector<uint8_t> out;
+    encodeMsgpack(value, out);
+    return out;
+}
+
+Value decodeMsgpack(std::span<const uint8_t> data) {
+    ValueBuilder builder(data.size());
+    size_t offset = 0;
+    const auto ret = msgpack::detail::parse_imp(reinterpret_cast<const char*>(data.data()),
+                                                data.size(), offset, builder);
+    if (ret == msgpack::PARSE_SUCCESS || ret == msgpack::PARSE_EXTRA_BYTES) return builder.take();
+    if (!builder.error().empty()) throw ZunaError(builder.error());
+    if (ret == msgpack::PARSE_CONTINUE) throw ZunaError("Unexpected end of MessagePack data");
+    throw ZunaError("Invalid MessagePack format");
+}
+
+}  // namespace zuna
