@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     const Value* find(std::string_view key) const;
     Value* find(const char* key) { return find(std::string_view(key)); }
     const Value* find(const char* key) const { return find(std::string_view(key)); }
+    Value* find(const std::string& key) { return find(std::string_view(key)); }
+    const Value* find(const std::string& key) const { return find(std::string_view(key)); }
     bool contains(const Value& key) const { return find(key) != nullptr; }
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     bool contains(const char* key) const { return find(std::string_view(key)) != nullptr; }
@@ -63,6 +66,9 @@ public:
     bool erase(const Value& key, Value* removed = nullptr);
     bool erase(std::string_view key, Value* removed = nullptr);
     bool erase(const char* key, Value* removed = nullptr) {
+        return erase(std::string_view(key), removed);
+    }
+    bool erase(const std::string& key, Value* removed = nullptr) {
         return erase(std::string_view(key), removed);
     }
     void clear();
