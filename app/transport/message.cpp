@@ -14,7 +14,7 @@ List Message::toList() const {
 }
 
 Message Message::fromList(const List& list) {
-    if (list.size() < 2) {
+    if (list.size() != 2) {
         throw ZunaError("Message must be a list of an action and a body: " + Value(list).toString());
     }
     const std::optional<MessageAction> action =

@@ -2,6 +2,8 @@
 
 #include <msgpack.hpp>
 
+#include <cstring>
+
 #include "extension_codec.h"
 #include "models/control.h"
 #include "utils/error.h"
@@ -36,7 +38,7 @@ public:
                 packer_.pack_int64(value.asInt());
                 return;
             case Kind::Double:
-                packer_.pack_double(value.asDouble());
+                writeFloat64(value.asDouble());
                 return;
             case Kind::Text: {
                 const auto text = value.text();
@@ -89,6 +91,17 @@ public:
     }
 
 private:
+    // The packer writes whole-number doubles as integers; the protocol wants
+    // every double as float 64, so that its kind survives the trip.
+    void writeFloat64(double d) {
+        uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        char buf[9];
+        buf[0] = static_cast<char>(0xCB);
+        for (int i = 0; i < 8; ++i) buf[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+        sink_.write(buf, sizeof buf);
+    }
+
     void writeExtension(const Value& value) {
         const ExtensionType type = ZunaMsgpackEncoder::extTypeForObject(value);
         const std::string payload = ZunaMsgpackEncoder::encodeObject(type, value);
