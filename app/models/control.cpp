@@ -1,15 +1,12 @@
 #include "control.h"
 
+#include "control_observers.h"
+
 #include "utils/error.h"
+#include "utils/listener_list.h"
 #include "weak_value_map.h"
 
 namespace zuna {
-
-struct Control::Observers {
-    std::vector<std::pair<ListenerId, Listener>> listeners;
-    ListenerId nextId = 1;
-    int notifying = 0;  // nesting depth of notify(); removals during it are deferred
-};
 
 namespace {
 
@@ -159,25 +156,17 @@ const Map* Control::internals() const {
     return v.isMap() ? &v.map() : nullptr;
 }
 
-Control::ListenerId Control::addListener(Listener listener) {
+Control::Observers& Control::observers() {
     if (!observers_) observers_ = std::make_unique<Observers>();
-    const ListenerId id = observers_->nextId++;
-    observers_->listeners.emplace_back(id, std::move(listener));
-    return id;
+    return *observers_;
+}
+
+Control::ListenerId Control::addListener(Listener listener) {
+    return observers().listeners.add(std::move(listener));
 }
 
 void Control::removeListener(ListenerId id) {
-    if (!observers_) return;
-    auto& ls = observers_->listeners;
-    for (auto it = ls.begin(); it != ls.end(); ++it) {
-        if (it->first != id) continue;
-        if (observers_->notifying) {
-            it->second = nullptr;  // compacted when the outermost notify() ends
-        } else {
-            ls.erase(it);
-        }
-        return;
-    }
+    if (observers_) observers_->listeners.remove(id);
 }
 
 void Control::notify() {
@@ -186,21 +175,9 @@ void Control::notify() {
         return;
     }
     if (!observers_) return;
-    // A listener may remove listeners, add new ones or drop the last
-    // reference to this control: keep it alive and iterate by index.
+    // A listener may drop the last reference to this control.
     auto self = weak_from_this().lock();
-    Observers& obs = *observers_;
-    ++obs.notifying;
-    const size_t count = obs.listeners.size();
-    for (size_t i = 0; i < count && i < obs.listeners.size(); ++i) {
-        if (obs.listeners[i].second) {
-            Listener call = obs.listeners[i].second;
-            call();
-        }
-    }
-    if (--obs.notifying == 0) {
-        std::erase_if(obs.listeners, [](const auto& l) { return !l.second; });
-    }
+    observers_->listeners.notify();
 }
 
 void Control::notifyParentIfPropertyChanged(std::string_view name) {

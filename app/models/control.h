@@ -10,6 +10,11 @@
 
 #include "value.h"
 
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
 namespace zuna {
 
 class WeakValueMap;
@@ -19,6 +24,14 @@ class ControlBackend {
 public:
     virtual ~ControlBackend() = default;
     virtual WeakValueMap& controlIndex() = 0;
+    // Sends the event when the control's "on_" + name property is true.
+    virtual void triggerControlEvent(Control& control, std::string_view name,
+                                     const Value& data) = 0;
+    // Sends the event whatever the control's properties say.
+    virtual void triggerControlEventById(int64_t id, std::string_view name, const Value& data) = 0;
+    // Merges props into the control with that id (if it exists) and, when
+    // python is true, tells the Python program.
+    virtual void updateControl(int64_t id, const Map& props, bool notify, bool python) = 0;
 };
 
 // One node of the control tree: id, type name, ordered properties, a
@@ -28,6 +41,8 @@ class Control : public std::enable_shared_from_this<Control> {
 public:
     using ListenerId = uint64_t;
     using Listener = std::function<void()>;
+    // Answers a method call that the Python program makes on the control.
+    using InvokeMethodListener = std::function<QCoro::Task<Value>(std::string name, Value args)>;
 
     // Use fromMap; public only for make_shared.
     Control(int64_t id, std::string type, ControlBackend* backend, const ControlPtr& parent);
@@ -92,6 +107,20 @@ public:
     void notify();
     void notifyParentIfPropertyChanged(std::string_view name);
 
+    // Events and property write-back, through the session.
+    void triggerEvent(std::string_view name, const Value& data = Value());
+    void triggerEventWithoutSubscribers(std::string_view name, const Value& data = Value());
+    // "click" and "on_click" give the same answer.
+    bool hasEventHandler(std::string_view name) const;
+    void updateProperties(const Map& props, bool python = true, bool notify = false);
+
+    // Method calls: UI elements and services register while they exist; a
+    // call made before the first one registers waits for it, at most for the
+    // timeout. Runs on the session's event loop (implemented with it).
+    ListenerId addInvokeMethodListener(InvokeMethodListener listener);
+    void removeInvokeMethodListener(ListenerId id);
+    QCoro::Task<Value> invokeMethod(std::string name, Value args, Duration timeout);
+
     // The properties as a plain map for sending: nil properties left out,
     // controls (and lists of controls) written as their own maps.
     Map toMap() const;
@@ -104,6 +133,7 @@ public:
 private:
     friend class WeakValueMap;
     struct Observers;
+    Observers& observers();
 
     const Value* findResolved(std::string_view name) const;
     [[noreturn]] void wrongKind(std::string_view name, const Value& value,

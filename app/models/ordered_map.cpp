@@ -3,7 +3,7 @@
 namespace zuna {
 namespace {
 
-bool keyEquals(const Value& a, const Value& b) { return a == b; }
+bool keyEquals(const Value& a, const Value& b) { return Map::sameKey(a, b); }
 bool keyEquals(const Value& a, std::string_view b) { return a.isText() && a.text() == b; }
 size_t keyHash(const Value& k) { return k.hash(); }
 size_t keyHash(std::string_view k) { return hashText(k); }

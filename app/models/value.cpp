@@ -11,16 +11,11 @@
 
 namespace zuna {
 
-Value::Value(std::string_view text) : kind_(Kind::Text) {
-    if (text.size() <= kInlineTextCapacity) {
-        inlineSize_ = static_cast<uint8_t>(text.size());
-        std::memcpy(payload_.chars, text.data(), text.size());
-        return;
-    }
+void Value::setHeapText(std::string_view text) {
     auto buffer = std::make_shared_for_overwrite<char[]>(text.size());
     std::memcpy(buffer.get(), text.data(), text.size());
-    inlineSize_ = kHeapText;
     size_ = static_cast<uint32_t>(text.size());
+    heap_ = true;
     new (&payload_.heap) std::shared_ptr<void>(buffer, buffer.get());
 }
 
@@ -32,13 +27,14 @@ Value Value::bytes(std::span<const uint8_t> data) {
 }
 
 Value::Value(Kind kind, std::shared_ptr<void> heap, uint32_t size) noexcept
-    : kind_(kind), size_(size) {
+    : kind_(kind), heap_(true), size_(size) {
     new (&payload_.heap) std::shared_ptr<void>(std::move(heap));
 }
 
 Value::Value(ControlPtr control) {
     if (control) {
         kind_ = Kind::Control;
+        heap_ = true;
         new (&payload_.heap) std::shared_ptr<void>(std::move(control));
     } else {
         payload_.i = 0;
@@ -48,85 +44,45 @@ Value::Value(ControlPtr control) {
 Value::Value(List list) : Value(std::make_shared<List>(std::move(list))) {}
 Value::Value(Map map) : Value(std::make_shared<Map>(std::move(map))) {}
 
-Value::Value(std::shared_ptr<List> list) : kind_(Kind::List) {
+Value::Value(std::shared_ptr<List> list) : kind_(Kind::List), heap_(true) {
     new (&payload_.heap) std::shared_ptr<void>(std::move(list));
 }
 
-Value::Value(std::shared_ptr<Map> map) : kind_(Kind::Map) {
+Value::Value(std::shared_ptr<Map> map) : kind_(Kind::Map), heap_(true) {
     new (&payload_.heap) std::shared_ptr<void>(std::move(map));
 }
 
 Value::Value(std::shared_ptr<const OpaqueObject> object) {
     if (object) {
         kind_ = Kind::Object;
+        heap_ = true;
         new (&payload_.heap) std::shared_ptr<void>(std::const_pointer_cast<OpaqueObject>(object));
     } else {
         payload_.i = 0;
     }
 }
 
-Value::Value(const Value& other) { copyFrom(other); }
-Value::Value(Value&& other) noexcept { moveFrom(other); }
-
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
-        Value copy(other);  // other may live inside what reset() releases
-        reset();
-        moveFrom(copy);
+        Value copy(other);  // other may live inside what we release
+        *this = std::move(copy);
     }
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept {
-    if (this != &other) {
-        Value moved(std::move(other));  // other may live inside what reset() releases
-        reset();
-        moveFrom(moved);
-    }
-    return *this;
+void Value::copyHeapFrom(const Value& other) {
+    kind_ = other.kind_;
+    heap_ = true;
+    inlineSize_ = other.inlineSize_;
+    size_ = other.size_;
+    new (&payload_.heap) std::shared_ptr<void>(other.payload_.heap);
 }
 
-void Value::reset() noexcept {
-    if (onHeap()) payload_.heap.~shared_ptr<void>();
+void Value::releaseHeap() noexcept {
+    payload_.heap.~shared_ptr<void>();
     kind_ = Kind::Nil;
-    inlineSize_ = 0;
-    size_ = 0;
+    heap_ = false;
     payload_.i = 0;
-}
-
-void Value::copyFrom(const Value& other) {
-    kind_ = other.kind_;
-    inlineSize_ = other.inlineSize_;
-    size_ = other.size_;
-    if (other.onHeap()) {
-        new (&payload_.heap) std::shared_ptr<void>(other.payload_.heap);
-    } else {
-        std::memcpy(payload_.chars, other.payload_.chars, sizeof payload_.chars);
-    }
-}
-
-void Value::moveFrom(Value& other) noexcept {
-    kind_ = other.kind_;
-    inlineSize_ = other.inlineSize_;
-    size_ = other.size_;
-    if (other.onHeap()) {
-        new (&payload_.heap) std::shared_ptr<void>(std::move(other.payload_.heap));
-        other.payload_.heap.~shared_ptr<void>();
-    } else {
-        std::memcpy(payload_.chars, other.payload_.chars, sizeof payload_.chars);
-    }
-    other.kind_ = Kind::Nil;
-    other.inlineSize_ = 0;
-    other.size_ = 0;
-    other.payload_.i = 0;
-}
-
-std::string_view Value::text() const {
-    assert(kind_ == Kind::Text);
-    if (inlineSize_ == kHeapText) {
-        return {static_cast<const char*>(payload_.heap.get()), size_};
-    }
-    return {payload_.chars, inlineSize_};
 }
 
 std::span<const uint8_t> Value::byteData() const {
@@ -165,7 +121,7 @@ bool operator==(const Value& a, const Value& b) {
         case Kind::Double:
             return a.payload_.d == b.payload_.d;
         case Kind::Text:
-            return a.text() == b.text();
+            return Value::sameText(a, b);
         case Kind::Bytes: {
             auto x = a.byteData(), y = b.byteData();
             return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin());

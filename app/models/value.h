@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -66,7 +67,16 @@ public:
         payload_.i = static_cast<int64_t>(i);
     }
     Value(double d) noexcept : kind_(Kind::Double) { payload_.d = d; }
-    Value(std::string_view text);
+    Value(std::string_view text) : kind_(Kind::Text) {
+        if (text.size() <= kInlineTextCapacity) {
+            inlineSize_ = static_cast<uint8_t>(text.size());
+            // Zero-padded, so that equal inline texts have equal bytes.
+            std::memset(payload_.chars, 0, sizeof payload_.chars);
+            if (!text.empty()) std::memcpy(payload_.chars, text.data(), text.size());
+        } else {
+            setHeapText(text);
+        }
+    }
     Value(const char* text) : Value(std::string_view(text)) {}
     Value(const std::string& text) : Value(std::string_view(text)) {}
     Value(DateTime v) noexcept : kind_(Kind::DateTime) { payload_.dateTime = v; }
@@ -81,11 +91,30 @@ public:
 
     static Value bytes(std::span<const uint8_t> data);
 
-    Value(const Value& other);
-    Value(Value&& other) noexcept;
+    Value(const Value& other) {
+        if (other.heap_) {
+            copyHeapFrom(other);
+        } else {
+            std::memcpy(static_cast<void*>(this), &other, sizeof(Value));
+        }
+    }
+    Value(Value&& other) noexcept { relocateFrom(other); }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
-    ~Value() { reset(); }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            if (heap_) {
+                Value moved(std::move(other));  // other may live inside what we release
+                releaseHeap();
+                relocateFrom(moved);
+            } else {
+                relocateFrom(other);
+            }
+        }
+        return *this;
+    }
+    ~Value() {
+        if (heap_) releaseHeap();
+    }
 
     Kind kind() const { return kind_; }
     bool isNil() const { return kind_ == Kind::Nil; }
@@ -106,7 +135,10 @@ public:
     double asDouble() const { return payload_.d; }
     // An integer or a double as a double.
     double asNumber() const { return kind_ == Kind::Int ? double(payload_.i) : payload_.d; }
-    std::string_view text() const;
+    std::string_view text() const {
+        if (heap_) return {static_cast<const char*>(payload_.heap.get()), size_};
+        return {payload_.chars, inlineSize_};
+    }
     std::span<const uint8_t> byteData() const;
     DateTime dateTime() const { return payload_.dateTime; }
     TimeOfDay timeOfDay() const { return payload_.timeOfDay; }
@@ -122,6 +154,14 @@ public:
     // Deep equality: lists element by element, maps entry by entry regardless
     // of order, controls by id, type and properties.
     friend bool operator==(const Value& a, const Value& b);
+    // Two texts' equality; inline texts compare as two fixed-size words.
+    static bool sameText(const Value& a, const Value& b) {
+        if (!a.heap_ && !b.heap_) {
+            return a.inlineSize_ == b.inlineSize_ &&
+                   std::memcmp(a.payload_.chars, b.payload_.chars, sizeof a.payload_.chars) == 0;
+        }
+        return a.text() == b.text();
+    }
     // Same scalar, or the same shared list, map, control or object.
     static bool identical(const Value& a, const Value& b);
 
@@ -137,18 +177,22 @@ public:
 
 private:
     Value(Kind kind, std::shared_ptr<void> heap, uint32_t size = 0) noexcept;
-    void reset() noexcept;
-    void copyFrom(const Value& other);
-    void moveFrom(Value& other) noexcept;
-    bool onHeap() const {
-        return kind_ >= Kind::Control || (kind_ == Kind::Bytes) ||
-               (kind_ == Kind::Text && inlineSize_ == kHeapText);
+    void setHeapText(std::string_view text);
+    void copyHeapFrom(const Value& other);
+    void releaseHeap() noexcept;
+    // Moves are relocations: the 24 bytes are copied and the source forgets
+    // them, without touching a shared_ptr's reference count. This relies on
+    // std::shared_ptr being a plain pair of pointers that can be moved in
+    // memory, which holds for the standard libraries we build with.
+    void relocateFrom(Value& other) noexcept {
+        std::memcpy(static_cast<void*>(this), &other, sizeof(Value));
+        // Nil is all zeros; whole-width stores keep later whole-width loads fast.
+        std::memset(static_cast<void*>(&other), 0, sizeof(Value));
     }
 
-    static constexpr uint8_t kHeapText = 0xFF;
-
     Kind kind_ = Kind::Nil;
-    uint8_t inlineSize_ = 0;  // text: its length when inline, kHeapText when on the heap
+    bool heap_ = false;       // payload_.heap holds a reference
+    uint8_t inlineSize_ = 0;  // inline text: its length
     uint32_t size_ = 0;       // heap text and bytes: their length
     union Payload {
         bool b;

@@ -116,28 +116,28 @@ private:
 };
 
 // Builds Values straight from the parser's events, one pass, no
-// intermediate object tree.
+// intermediate object tree. Every value is constructed in the place where it
+// ends up (the list element or the map entry), never built and then moved.
 class ValueBuilder {
 public:
     explicit ValueBuilder(size_t dataSize) : dataSize_(dataSize) {}
 
-    bool visit_nil() { return emit(Value()); }
-    bool visit_boolean(bool v) { return emit(Value(v)); }
+    bool visit_nil() { return put(); }
+    bool visit_boolean(bool v) { return put(v); }
     // Values above the signed range keep their 64 bits and read as negative.
-    bool visit_positive_integer(uint64_t v) { return emit(Value(static_cast<int64_t>(v))); }
-    bool visit_negative_integer(int64_t v) { return emit(Value(v)); }
-    bool visit_float32(float v) { return emit(Value(static_cast<double>(v))); }
-    bool visit_float64(double v) { return emit(Value(v)); }
-    bool visit_str(const char* v, uint32_t size) { return emit(Value(std::string_view(v, size))); }
+    bool visit_positive_integer(uint64_t v) { return put(static_cast<int64_t>(v)); }
+    bool visit_negative_integer(int64_t v) { return put(v); }
+    bool visit_float32(float v) { return put(static_cast<double>(v)); }
+    bool visit_float64(double v) { return put(v); }
+    bool visit_str(const char* v, uint32_t size) { return put(std::string_view(v, size)); }
     bool visit_bin(const char* v, uint32_t size) {
-        return emit(Value::bytes({reinterpret_cast<const uint8_t*>(v), size}));
+        return put(Value::bytes({reinterpret_cast<const uint8_t*>(v), size}));
     }
     bool visit_ext(const char* v, uint32_t size) {
         // The parser hands over the type byte followed by the payload.
         if (size == 0) return fail("Invalid MessagePack format");
         try {
-            return emit(ZunaMsgpackDecoder::decodeObject(static_cast<int8_t>(v[0]),
-                                                          {v + 1, size - 1}));
+            return put(ZunaMsgpackDecoder::decodeObject(static_cast<int8_t>(v[0]), {v + 1, size - 1}));
         } catch (const ZunaError& e) {
             return fail(e.what());
         }
@@ -147,7 +147,9 @@ public:
         if (!enter()) return false;
         auto list = std::make_shared<List>();
         list->reserve(reservation(n));
-        stack_.push_back(Frame{Value(std::move(list)), Value(), false});
+        List* raw = list.get();
+        put(std::move(list));
+        stack_.push_back(Frame{raw, nullptr, nullptr});
         return true;
     }
     bool start_array_item() { return true; }
@@ -158,7 +160,9 @@ public:
         if (!enter()) return false;
         auto map = std::make_shared<Map>();
         map->reserve(reservation(n));
-        stack_.push_back(Frame{Value(std::move(map)), Value(), false});
+        Map* raw = map.get();
+        put(std::move(map));
+        stack_.push_back(Frame{nullptr, raw, nullptr});
         return true;
     }
     bool start_map_key() { return true; }
@@ -176,17 +180,17 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // An open list or map. The containers live on the heap, owned by the
+    // Value already placed in their parent, so these pointers stay valid.
     struct Frame {
-        Value container;
-        Value key;
-        bool hasKey;
+        List* list;
+        Map* map;
+        Value* slot;  // a map's entry waiting for its value, after its key
     };
 
     // Each element takes at least one byte: never reserve more than the data
     // could hold, and not much at once, so a lying count cannot exhaust memory.
-    size_t reservation(uint32_t n) const {
-        return std::min<size_t>({n, dataSize_, 4096});
-    }
+    size_t reservation(uint32_t n) const { return std::min<size_t>({n, dataSize_, 4096}); }
 
     bool enter() {
         if (stack_.size() >= kMaxMsgpackDepth) return fail("MessagePack data is nested too deeply");
@@ -194,26 +198,25 @@ private:
     }
 
     bool leave() {
-        Value done = std::move(stack_.back().container);
         stack_.pop_back();
-        return emit(std::move(done));
+        return true;
     }
 
-    bool emit(Value&& v) {
+    template <typename... Args>
+    bool put(Args&&... args) {
         if (stack_.empty()) {
-            result_ = std::move(v);
+            result_ = Value(std::forward<Args>(args)...);
             return true;
         }
         Frame& top = stack_.back();
-        if (top.container.isList()) {
-            top.container.list().push_back(std::move(v));
-        } else if (!top.hasKey) {
-            top.key = std::move(v);
-            top.hasKey = true;
+        if (top.list) {
+            top.list->emplace_back(std::forward<Args>(args)...);
+        } else if (!top.slot) {
+            top.slot = &top.map->slotForDecodedKey(std::forward<Args>(args)...);
         } else {
-            top.container.map().set(std::move(top.key), std::move(v));
-            top.key = Value();
-            top.hasKey = false;
+            Value* slot = std::exchange(top.slot, nullptr);
+            slot->~Value();
+            new (slot) Value(std::forward<Args>(args)...);
         }
         return true;
     }

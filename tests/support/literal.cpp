@@ -79,7 +79,12 @@ private:
         ++i_;
         std::string out;
         while (i_ < s_.size() && s_[i_] != '"') {
-            if (s_[i_] == '\\' && i_ + 1 < s_.size()) ++i_;
+            if (s_[i_] == '\\' && i_ + 1 < s_.size()) {
+                const char escaped = s_[++i_];
+                out += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+                ++i_;
+                continue;
+            }
             out += s_[i_++];
         }
         expect('"');

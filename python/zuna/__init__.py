@@ -1,0 +1,30 @@
+"""Zuna: write the client's user interface as Python objects.
+
+    import zuna
+
+    def main(page):
+        count = zuna.Text("0")
+
+        def add(e):
+            count.value = str(int(count.value) + 1)
+            count.update()
+
+        page.add(count, zuna.Button("Add", on_click=add))
+
+    zuna.run(main, tcp=("127.0.0.1", 8550))
+"""
+
+from .control import Control, ControlEvent, ControlList
+from .controls import Button, Checkbox, Column, Container, Icon, Row, Text, TextField
+from .packets import Action
+from .page import Page, View, Window
+from .runner import run
+from .server import Server, start_server
+from .session import ControlMethodError, Session
+
+__all__ = [
+    "Action", "Button", "Checkbox", "Column", "Container", "Control",
+    "ControlEvent", "ControlList", "ControlMethodError", "Icon", "Page", "Row",
+    "Server", "Session", "Text", "TextField", "View", "Window", "run",
+    "start_server",
+]

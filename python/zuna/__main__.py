@@ -1,0 +1,3 @@
+from .runner import cli
+
+cli()

@@ -1,0 +1,65 @@
+"""Typed classes for common controls.
+
+Each names its type and its most used properties; any other property can be
+passed by keyword and is sent under that name.
+"""
+
+from .control import Control
+
+
+class Text(Control):
+    _type = "Text"
+
+    def __init__(self, value=None, **props):
+        super().__init__(value=value, **props)
+
+
+class Icon(Control):
+    _type = "Icon"
+
+    def __init__(self, name=None, **props):
+        super().__init__(name=name, **props)
+
+
+class Column(Control):
+    _type = "Column"
+    _child_lists = ("controls",)
+
+    def __init__(self, controls=None, **props):
+        super().__init__(controls=controls, **props)
+
+
+class Row(Control):
+    _type = "Row"
+    _child_lists = ("controls",)
+
+    def __init__(self, controls=None, **props):
+        super().__init__(controls=controls, **props)
+
+
+class Container(Control):
+    _type = "Container"
+
+    def __init__(self, content=None, **props):
+        super().__init__(content=content, **props)
+
+
+class Button(Control):
+    _type = "Button"
+
+    def __init__(self, text=None, **props):
+        super().__init__(text=text, **props)
+
+
+class TextField(Control):
+    _type = "TextField"
+
+    def __init__(self, value=None, label=None, **props):
+        super().__init__(value=value, label=label, **props)
+
+
+class Checkbox(Control):
+    _type = "Checkbox"
+
+    def __init__(self, value=None, label=None, **props):
+        super().__init__(value=value, label=label, **props)

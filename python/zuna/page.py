@@ -1,0 +1,84 @@
+"""The page (id 1), its window (id 2) and its views."""
+
+from .control import Control
+
+PAGE_ID = 1
+WINDOW_ID = 2
+
+
+class View(Control):
+    """One screen of the page; the last view in `page.views` is shown."""
+
+    _type = "View"
+    _child_lists = ("controls",)
+
+    def __init__(self, route=None, controls=None, **props):
+        super().__init__(route=route, controls=controls, **props)
+
+
+class Window(Control):
+    """The desktop window, held by the page's "window" property."""
+
+    _type = "Window"
+
+
+class Page(Control):
+    """Root of a session's control tree, created when the client registers.
+
+    The client always sends the page's "route_change", "resize",
+    "media_change" and similar events; they reach a handler when one is set
+    (`page.on_resize = ...`) and are otherwise ignored.
+    """
+
+    _type = "Page"
+    _child_lists = ("views",)
+
+    def __init__(self, session):
+        super().__init__()
+        self._session = session
+        self._id = PAGE_ID
+        session._index[PAGE_ID] = self
+        window = Window()
+        window._id = WINDOW_ID
+        session._index[WINDOW_ID] = window
+        self.window = window
+        self.views.append(View(route="/"))
+
+    @classmethod
+    def from_client(cls, session, info):
+        """The page as the client describes it in its registration."""
+        page = cls(session)
+        for name, value in info.items():
+            if not isinstance(name, str) or value is None:
+                continue
+            if name == "window":
+                if isinstance(value, dict):
+                    page.window._props.update(
+                        (k, v) for k, v in value.items()
+                        if isinstance(k, str) and v is not None)
+            elif name not in cls._child_lists:
+                # Client values are plain data; no need to vet them.
+                page._props[name] = value
+        return page
+
+    @property
+    def session(self):
+        return self._session
+
+    @property
+    def controls(self):
+        """The controls of the first view."""
+        if not self.views:
+            raise IndexError("the page has no views")
+        return self.views[0].controls
+
+    @controls.setter
+    def controls(self, controls):
+        if not self.views:
+            raise IndexError("the page has no views")
+        self.views[0].controls = controls
+
+    def add(self, *controls):
+        """Appends controls to the first view and sends the change."""
+        self.controls.extend(controls)
+        self.update()
