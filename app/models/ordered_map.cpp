@@ -105,6 +105,27 @@ void Map::set(Value key, Value value) {
     append(std::move(key), std::move(value));
 }
 
+Value& Map::settleDecodedKey() {
+    const size_t last = entries_.size() - 1;
+    if (last < kIndexThreshold) {
+        const Value& key = entries_[last].first;
+        for (size_t i = 0; i < last; ++i) {
+            if (sameKey(entries_[i].first, key)) {
+                entries_.pop_back();
+                return entries_[i].second;
+            }
+        }
+        if (index_) indexInsert(last);
+        return entries_[last].second;
+    }
+    // Large maps look the key up through the index, which must not see it yet.
+    Entry entry = std::move(entries_.back());
+    entries_.pop_back();
+    if (Value* existing = find(entry.first)) return *existing;
+    append(std::move(entry.first), Value());
+    return entries_.back().second;
+}
+
 void Map::append(Value key, Value value) {
     entries_.emplace_back(std::move(key), std::move(value));
     if (index_) indexInsert(entries_.size() - 1);

@@ -63,12 +63,19 @@ public:
     // Appends without looking for an existing entry; the caller guarantees the
     // key is new (or accepts a duplicate, which later lookups will not see).
     void append(Value key, Value value);
-    // For decoders: adds an entry whose key is built in place from args and
-    // returns its (nil) value slot; when an equal key exists, that entry's
-    // slot is returned instead, so a later value replaces the earlier one in
-    // its first position.
+    // For decoders, in two steps so that every value is built where it ends
+    // up: appendDecodedKey adds an entry whose key is built in place (a list
+    // or map key may still be filling up), then settleDecodedKey, once the key
+    // is complete, returns the slot for its value: the entry's own, or an
+    // earlier entry's with an equal key (which keeps its first position while
+    // the later value replaces it).
     template <typename... Args>
-    Value& slotForDecodedKey(Args&&... keyArgs);
+    void appendDecodedKey(Args&&... keyArgs) {
+        entries_.emplace_back(std::piecewise_construct,
+                              std::forward_as_tuple(std::forward<Args>(keyArgs)...),
+                              std::forward_as_tuple());
+    }
+    Value& settleDecodedKey();
 
     // Removes the entry; returns whether there was one and moves its value out.
     bool erase(const Value& key, Value* removed = nullptr);
@@ -105,27 +112,5 @@ private:
     // Slots hold entry position + 1 (0 = empty). Built lazily, dropped on erase.
     mutable std::unique_ptr<std::vector<uint32_t>> index_;
 };
-
-template <typename... Args>
-Value& Map::slotForDecodedKey(Args&&... keyArgs) {
-    if (entries_.size() >= kIndexThreshold) {
-        Value key(std::forward<Args>(keyArgs)...);
-        if (Value* existing = find(key)) return *existing;
-        append(std::move(key), Value());
-        return entries_.back().second;
-    }
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Args>(keyArgs)...),
-                          std::forward_as_tuple());
-    const Value& key = entries_.back().first;
-    const size_t last = entries_.size() - 1;
-    for (size_t i = 0; i < last; ++i) {
-        if (sameKey(entries_[i].first, key)) {
-            entries_.pop_back();
-            return entries_[i].second;
-        }
-    }
-    if (index_) indexInsert(last);
-    return entries_.back().second;
-}
 
 }  // namespace zuna

@@ -149,7 +149,7 @@ public:
         list->reserve(reservation(n));
         List* raw = list.get();
         put(std::move(list));
-        stack_.push_back(Frame{raw, nullptr, nullptr});
+        stack_.push_back(Frame{raw, nullptr, false});
         return true;
     }
     bool start_array_item() { return true; }
@@ -162,7 +162,7 @@ public:
         map->reserve(reservation(n));
         Map* raw = map.get();
         put(std::move(map));
-        stack_.push_back(Frame{nullptr, raw, nullptr});
+        stack_.push_back(Frame{nullptr, raw, false});
         return true;
     }
     bool start_map_key() { return true; }
@@ -185,7 +185,7 @@ private:
     struct Frame {
         List* list;
         Map* map;
-        Value* slot;  // a map's entry waiting for its value, after its key
+        bool awaitingValue;  // a map's last key has arrived, its value not yet
     };
 
     // Each element takes at least one byte: never reserve more than the data
@@ -211,12 +211,15 @@ private:
         Frame& top = stack_.back();
         if (top.list) {
             top.list->emplace_back(std::forward<Args>(args)...);
-        } else if (!top.slot) {
-            top.slot = &top.map->slotForDecodedKey(std::forward<Args>(args)...);
+        } else if (!top.awaitingValue) {
+            top.map->appendDecodedKey(std::forward<Args>(args)...);
+            top.awaitingValue = true;
         } else {
-            Value* slot = std::exchange(top.slot, nullptr);
-            slot->~Value();
-            new (slot) Value(std::forward<Args>(args)...);
+            // The key is complete now, even when it is a list or a map.
+            Value& slot = top.map->settleDecodedKey();
+            top.awaitingValue = false;
+            slot.~Value();
+            new (&slot) Value(std::forward<Args>(args)...);
         }
         return true;
     }

@@ -130,8 +130,15 @@ class Session:
             log.warning("ignoring a second registration on session %s", self.id)
             return
         self.register(body["page"], body.get("page_name"))
-        if self._main is not None:
+        if self._main is None:
+            return
+        if inspect.iscoroutinefunction(self._main):
             self._spawn(self._run_main())
+        else:
+            # A synchronous main runs to its end before the next message from
+            # the client is handled, so events the client queued while it was
+            # registering find their handlers in place.
+            self._run_main_inline()
 
     def _on_event(self, body):
         target, name, data = body["target"], body["name"], body.get("data")
@@ -181,13 +188,29 @@ class Session:
 
     async def _run_main(self):
         try:
-            result = self._main(self.page)
-            if inspect.isawaitable(result):
-                await result
+            await self._main(self.page)
         except Exception:
-            text = traceback.format_exc()
-            log.error("session %s crashed:\n%s", self.id, text)
-            self._send(Action.SESSION_CRASHED, {"message": text})
+            self._main_crashed()
+
+    def _run_main_inline(self):
+        try:
+            result = self._main(self.page)
+        except Exception:
+            self._main_crashed()
+            return
+        if inspect.isawaitable(result):
+            self._spawn(self._await_main(result))
+
+    async def _await_main(self, awaitable):
+        try:
+            await awaitable
+        except Exception:
+            self._main_crashed()
+
+    def _main_crashed(self):
+        text = traceback.format_exc()
+        log.error("session %s crashed:\n%s", self.id, text)
+        self._send(Action.SESSION_CRASHED, {"message": text})
 
     async def _await_handler(self, awaitable, control, name):
         try:

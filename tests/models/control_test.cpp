@@ -180,6 +180,24 @@ TEST_F(ControlTest, EqualityComparesIdTypeAndProperties) {
     EXPECT_FALSE(*x == *z);
 }
 
+TEST_F(ControlTest, EventSubscriptionIsTheOnPropertyBeingExactlyTrue) {
+    auto c = build(R"({"_c": "Button", "_i": 1, "on_click": true, "on_hover": false,
+                       "on_focus": "yes"})");
+    struct Case {
+        const char* name;
+        bool subscribed;
+    };
+    for (const Case& k : {Case{"click", true}, Case{"on_click", true}, Case{"hover", false},
+                          Case{"focus", false}, Case{"blur", false}}) {
+        EXPECT_EQ(c->hasEventHandler(k.name), k.subscribed) << k.name;
+    }
+    c->triggerEvent("hover", Value(1));
+    c->triggerEvent("click");
+    c->triggerEventWithoutSubscribers("resize", Value(2));
+    EXPECT_EQ(events, (std::vector<Value>{lit(R"({"target": 1, "name": "click", "data": null})"),
+                                          lit(R"({"target": 1, "name": "resize", "data": 2})")}));
+}
+
 TEST_F(ControlTest, ListenersMayRemoveThemselvesWhileBeingTold) {
     auto c = build(R"({"_c": "Text", "_i": 1})");
     int first = 0, second = 0;

@@ -150,7 +150,7 @@ TEST(OutgoingBodyTest, PageMediaComparesByValue) {
 const Map kRegisterResponse =
     map({{"session_id", "s1"}, {"page_patch", map({{"", map({{"t", "page"}})}})}, {"error", nullptr}})
         .map();
-const Map kPatchControl = map({{"id", 3}, {"patch", List{List{0, 0, "x"}}}}).map();
+const Map kPatchControl = map({{"id", 3}, {"patch", List{Value(List{0, 0, "x"})}}}).map();
 const Map kInvokeMethod = map({{"control_id", 4},
                                {"call_id", "c1"},
                                {"name", "focus"},
@@ -168,7 +168,7 @@ TEST(IncomingBodyTest, ReadsEveryField) {
 
     const auto patch = PatchControlRequestBody::fromJson(kPatchControl);
     EXPECT_EQ(patch.id, 3);
-    EXPECT_EQ(Value(patch.patch), Value(List{List{0, 0, "x"}}));
+    EXPECT_EQ(Value(patch.patch), Value(List{Value(List{0, 0, "x"})}));
 
     const auto invoke = InvokeMethodRequestBody::fromJson(kInvokeMethod);
     EXPECT_EQ(invoke.controlId, 4);

@@ -250,7 +250,8 @@ std::vector<NamedValue> referenceValues() {
         {"nested",
          map({{"a", List{1, map({{"b", nullptr}, {2, List{true, false, 0.25}}}), List{}}},
               {-1, Map{}},
-              {"c", List{List{List{}}}},
+              // Explicit Values: a braced list holding one list is a copy of it for some compilers.
+              {"c", List{Value(List{Value(List{})})}},
               {"bin", bytesValue({0x00, 0xff})},
               {"z", map({{"y", map({{"x", map({{"w", "deep"}})}})}})}})});
     List mapsInArray;
@@ -618,6 +619,22 @@ TEST(MsgpackReaderTest, LaterDuplicateKeyReplacesTheValueInTheFirstPosition) {
         ASSERT_TRUE(decoded.isMap());
         EXPECT_EQ(decoded.map().get("k0"), Value(99)) << distinct;
     }
+}
+
+TEST(MsgpackReaderTest, DuplicateListAndMapKeysAreSettledOnceComplete) {
+    // The later key is being filled while it is read; only then can it be
+    // compared, and a duplicate is dropped without losing what it held.
+    struct Case {
+        const char* hex;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"82 80 01 80 02", Value(Map{{Value(Map{}), 2}})},
+        {"82 91 01 01 91 01 02", Value(Map{{Value(List{1}), 2}})},
+        {"82 91 81 a1 61 90 01 91 81 a1 61 90 02 ", Value(Map{{Value(List{Value(Map{{"a", Value(List{})}})}), 2}})},
+        {"82 91 01 01 91 02 02", Value(Map{{Value(List{1}), 1}, {Value(List{2}), 2}})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeMsgpack(fromHex(c.hex)), c.expected) << c.hex;
 }
 
 TEST(MsgpackReaderTest, IgnoresTrailingBytes) {

@@ -1,0 +1,48 @@
+"""A small program the end-to-end tests drive from the C++ client."""
+
+import zuna
+from zuna.packets import Action
+
+
+def main(page):
+    log = zuna.Text("", key="log")
+    field = zuna.TextField(value="", key="field")
+    result = zuna.Text("", key="result")
+    target = zuna.Text("target", key="target")
+
+    def record(e):
+        log.value = (log.value + "," if log.value else "") + f"{e.name}:{e.data}"
+        log.update()
+
+    # Page events the test raises while the client is still registering.
+    page.on_first = record
+    page.on_second = record
+    page.on_third = record
+
+    def submitted(e):
+        # The client wrote the field's new value back before raising the event.
+        result.value = "submitted " + field.value
+        result.update()
+
+    async def call(e):
+        try:
+            answer = await target.invoke_method(e.data["name"], {"n": 1}, timeout=e.data["timeout"])
+            result.value = f"ok {answer}"
+        except Exception as error:
+            result.value = f"error {error}"
+        result.update()
+
+    def misbehave(e):
+        # A patch for a control the client does not have, then a packet that
+        # is not MessagePack: the client drops both and carries on.
+        page.session._send(Action.PATCH_CONTROL, {"id": 999, "patch": [[0], [0, 0, "value", "x"]]})
+        page.session._connection.send(b"\x00\xc1")
+        result.value = "still here"
+        result.update()
+
+    page.add(
+        log, field, result, target,
+        zuna.Button("Submit", key="submit", on_click=submitted),
+        zuna.Button("Call", key="call", on_click=call),
+        zuna.Button("Misbehave", key="misbehave", on_click=misbehave),
+    )
