@@ -15,6 +15,7 @@
 
 #include "support/python_program.h"
 #include "support/run_loop.h"
+#include "support/tree_search.h"
 #include "zuna_backend.h"
 
 namespace {
@@ -22,22 +23,9 @@ namespace {
 using zuna::ControlPtr;
 using zuna::Value;
 using zuna::test::PythonProgram;
+using zuna::test::findByKey;
 using zuna::test::runUntil;
 
-ControlPtr findByKey(const Value& value, const std::string& key) {
-    if (value.isControl()) {
-        const Value& k = value.control().property("key");
-        if (k.isText() && k.text() == key) return value.controlPtr();
-        for (const auto& [name, v] : value.control().properties()) {
-            if (auto found = findByKey(v, key)) return found;
-        }
-    } else if (value.isList()) {
-        for (const auto& v : value.list()) {
-            if (auto found = findByKey(v, key)) return found;
-        }
-    }
-    return nullptr;
-}
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());

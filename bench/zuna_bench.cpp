@@ -18,6 +18,7 @@
 
 #include "alloc_counter.h"
 #include "models/control.h"
+#include "support/plain_backend.h"
 #include "models/weak_value_map.h"
 #include "packet_generator.h"
 #include "protocol/messages.h"
@@ -26,19 +27,7 @@
 namespace zuna::bench {
 namespace {
 
-// The session stand-in: owns the index; events go nowhere.
-class TestBackend : public ControlBackend {
-public:
-    WeakValueMap& controlIndex() override { return index_; }
-    void triggerControlEvent(Control&, std::string_view, const Value&) override {}
-    void triggerControlEventById(int64_t, std::string_view, const Value&) override {}
-    void updateControl(int64_t id, const Map& props, bool notify, bool) override {
-        if (ControlPtr control = index_.get(id)) control->update(props, notify);
-    }
-
-private:
-    WeakValueMap index_;
-};
+using TestBackend = test::PlainBackend;
 
 const GeneratedPage& page() {
     static const GeneratedPage generated = generatePagePacket();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "models/control.h"
+#include "support/plain_backend.h"
 #include "models/weak_value_map.h"
 #include "protocol/messages.h"
 #include "transport/msgpack_codec.h"
@@ -34,19 +35,7 @@ namespace {
 
 using namespace zuna;
 
-// The session stand-in: owns the index; events go nowhere.
-class TestBackend : public ControlBackend {
-public:
-    WeakValueMap& controlIndex() override { return index_; }
-    void triggerControlEvent(Control&, std::string_view, const Value&) override {}
-    void triggerControlEventById(int64_t, std::string_view, const Value&) override {}
-    void updateControl(int64_t id, const Map& props, bool notify, bool) override {
-        if (ControlPtr control = index_.get(id)) control->update(props, notify);
-    }
-
-private:
-    WeakValueMap index_;
-};
+using TestBackend = test::PlainBackend;
 
 [[noreturn]] void finding(const char* what) {
     std::fprintf(stderr, "packet_fuzzer: %s\n", what);

@@ -8,6 +8,7 @@
 #include "support/python_program.h"
 #include "startup/boot_status.h"
 #include "support/run_loop.h"
+#include "support/tree_search.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
 #include "zuna_backend.h"
@@ -16,29 +17,10 @@ namespace zuna {
 namespace {
 
 using test::PythonProgram;
+using test::findByKey;
 using test::runUntil;
 using Transport = PythonProgram::Transport;
 
-// The first control with this "key" in the tree under root.
-ControlPtr findByKey(const Value& value, const std::string& key) {
-    if (value.isControl()) {
-        const Control& c = value.control();
-        const Value& k = c.property("key");
-        if (k.isText() && k.text() == key) return value.controlPtr();
-        for (const auto& [name, v] : c.properties()) {
-            if (auto found = findByKey(v, key)) return found;
-        }
-    } else if (value.isList()) {
-        for (const auto& v : value.list()) {
-            if (auto found = findByKey(v, key)) return found;
-        }
-    } else if (value.isMap()) {
-        for (const auto& [k, v] : value.map()) {
-            if (auto found = findByKey(v, key)) return found;
-        }
-    }
-    return nullptr;
-}
 
 std::string textOf(const ControlPtr& control) {
     return control ? control->get<std::string>("value", "") : "<missing>";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "models/value.h"
@@ -12,3 +14,14 @@ namespace zuna::test {
 Value lit(std::string_view text);
 
 }  // namespace zuna::test
+
+namespace zuna {
+
+// Readable failure output for values in tests (texts of huge values are cut).
+inline void PrintTo(const Value& value, std::ostream* os) {
+    std::string text = value.toString();
+    if (text.size() > 200) text = text.substr(0, 200) + "...";
+    *os << text;
+}
+
+}  // namespace zuna

@@ -49,13 +49,6 @@ void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace zuna {
 
-// Readable failure output for values (texts of huge test values are cut).
-inline void PrintTo(const Value& value, std::ostream* os) {
-    std::string text = value.toString();
-    if (text.size() > 200) text = text.substr(0, 200) + "...";
-    *os << text;
-}
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;
