@@ -9,6 +9,7 @@
 
 #include "scripted_channel.h"
 #include "startup/boot_status.h"
+#include "transport/byte_stream.h"
 #include "support/literal.h"
 #include "support/run_loop.h"
 #include "utils/debug_log.h"
@@ -373,6 +374,27 @@ TEST_F(ZunaBackendTest, LocalChannelsReconnectAtAConstantDelayAndRegisterAgain) 
     }
     EXPECT_EQ(std::count(log.begin(), log.end(), "Reconnect in 10 milliseconds"), 3);
     EXPECT_FALSE(session->isLoading());
+}
+
+TEST_F(ZunaBackendTest, DataChannelsRideTheProtocolChannelEvenWhileRegistering) {
+    start();
+    register_(false);  // still loading
+    const auto channel1 = session->openDataChannel();
+    const auto channel2 = session->openDataChannel();
+    EXPECT_EQ(channel1->id(), 1);
+    EXPECT_EQ(channel2->id(), 2);
+    std::vector<QByteArray> received;
+    channel2->messages().listen([&](const QByteArray& m) { received.push_back(m); });
+
+    EXPECT_TRUE(channel2->send("ack"));
+    EXPECT_EQ(channel().sent.back(), QByteArray("\x01\x02\x00\x00\x00" "ack", 8));
+
+    channel().receiveRaw(QByteArray("\x01\x02\x00\x00\x00" "frame", 10));
+    channel().receiveRaw(QByteArray("\x01\x09\x00\x00\x00" "nobody", 11));  // unknown id: dropped
+    channel2->close();
+    channel().receiveRaw(QByteArray("\x01\x02\x00\x00\x00" "late", 9));
+    EXPECT_EQ(received, std::vector<QByteArray>{QByteArray("frame")});
+    EXPECT_FALSE(channel2->send("x"));
 }
 
 TEST_F(ZunaBackendTest, DisposedSessionNeitherSendsNorReconnects) {
