@@ -8,27 +8,44 @@ import os
 import signal
 import sys
 
+from .bridge import port_from_environment
 from .server import start_server
 
 
-def run(main, *, tcp=None, uds=None, ws=None):
+def run(main, *, tcp=None, uds=None, ws=None, bridge_port=None):
     """Serves `main(page)` for every client until interrupted.
+
+    Inside a host (ZUNA_BRIDGE_PORT set) or when given `bridge_port`, it
+    answers on the host's in-process bridge and opens no socket; the socket
+    arguments are then for running the same program on its own.
 
     Prints "ready <address>" once listening.
     """
     try:
-        asyncio.run(_serve(main, dict(tcp=tcp, uds=uds, ws=ws)))
+        arguments = serving_arguments(tcp=tcp, uds=uds, ws=ws, bridge_port=bridge_port)
+        asyncio.run(_serve(main, arguments))
     except KeyboardInterrupt:
         pass
+
+
+def serving_arguments(*, tcp=None, uds=None, ws=None, bridge_port=None, environ=None):
+    """The start_server arguments: the bridge wins whenever there is one."""
+    if bridge_port is None:
+        bridge_port = port_from_environment(environ)
+    if bridge_port is not None:
+        return dict(bridge_port=bridge_port)
+    return dict(tcp=tcp, uds=uds, ws=ws)
 
 
 async def _serve(main, where):
     server = await start_server(main, **where)
     loop = asyncio.get_running_loop()
-    try:
-        loop.add_signal_handler(signal.SIGTERM, lambda: loop.create_task(server.close()))
-    except (NotImplementedError, RuntimeError):
-        pass    # no signal handlers on this platform or thread
+    if "bridge_port" not in where:
+        # Inside a host, the host's signals are not ours to take.
+        try:
+            loop.add_signal_handler(signal.SIGTERM, lambda: loop.create_task(server.close()))
+        except (NotImplementedError, RuntimeError):
+            pass    # no signal handlers on this platform or thread
     print("ready", server.address, flush=True)
     try:
         await server.wait_closed()
@@ -72,14 +89,19 @@ def cli(argv=None):
     commands = parser.add_subparsers(dest="command", required=True)
     run_cmd = commands.add_parser("run", help="serve a program's main(page)")
     run_cmd.add_argument("program", help="path of the program file")
-    where = run_cmd.add_mutually_exclusive_group(required=True)
-    where.add_argument("--tcp", type=parse_host_port, metavar="HOST:PORT")
-    where.add_argument("--uds", metavar="PATH")
-    where.add_argument("--ws", type=parse_host_port, metavar="HOST:PORT")
+    endpoint = run_cmd.add_mutually_exclusive_group()
+    endpoint.add_argument("--tcp", type=parse_host_port, metavar="HOST:PORT")
+    endpoint.add_argument("--uds", metavar="PATH")
+    endpoint.add_argument("--ws", type=parse_host_port, metavar="HOST:PORT")
+    endpoint.add_argument("--bridge", type=int, metavar="PORT",
+                          help="answer on a host's in-process bridge port")
     run_cmd.add_argument("--log-level", default="WARNING",
                          choices=["DEBUG", "INFO", "WARNING", "ERROR"])
     args = parser.parse_args(argv)
+    if all(x is None for x in (args.tcp, args.uds, args.ws, args.bridge)) \
+            and port_from_environment() is None:
+        parser.error("give one of --tcp, --uds, --ws or --bridge")
     logging.basicConfig(level=args.log_level, stream=sys.stderr,
                         format="%(asctime)s %(name)s %(levelname)s %(message)s")
     main = load_main(args.program)
-    run(main, tcp=args.tcp, uds=args.uds, ws=args.ws)
+    run(main, tcp=args.tcp, uds=args.uds, ws=args.ws, bridge_port=args.bridge)

@@ -111,13 +111,20 @@ class Server:
         await self._closed.wait()
 
 
-async def start_server(main, *, tcp=None, uds=None, ws=None, max_packet=DEFAULT_MAX_PACKET):
-    """Listens on one endpoint: tcp=(host, port), uds=path or ws=(host, port).
+async def start_server(main, *, tcp=None, uds=None, ws=None, bridge_port=None,
+                       max_packet=DEFAULT_MAX_PACKET, bridge=None):
+    """Listens on one endpoint: tcp=(host, port), uds=path, ws=(host, port),
+    or answers on the in-process bridge port `bridge_port` of a host (through
+    `bridge`, the host's module `pyhost` unless given).
 
     Port 0 picks a free port; `server.address` shows the real one.
     """
-    if sum(x is not None for x in (tcp, uds, ws)) != 1:
-        raise ValueError("give exactly one of tcp=(host, port), uds=path, ws=(host, port)")
+    if sum(x is not None for x in (tcp, uds, ws, bridge_port)) != 1:
+        raise ValueError("give exactly one of tcp=(host, port), uds=path, ws=(host, port), "
+                         "bridge_port=port")
+    if bridge_port is not None:
+        from .bridge import start_bridge_server
+        return await start_bridge_server(main, bridge_port, bridge)
     server = Server(main, max_packet)
     if tcp is not None:
         await server.listen_tcp(*tcp)

@@ -1,0 +1,9 @@
+import shop_rules
+
+
+def checkout():
+    shop_rules.total([])
+
+
+print("starting the shop")
+checkout()
