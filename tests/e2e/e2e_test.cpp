@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
 
+#include "support/log_capture.h"
 #include "support/python_program.h"
 #include "startup/boot_status.h"
 #include "support/run_loop.h"
@@ -29,8 +30,6 @@ std::string textOf(const ControlPtr& control) {
 class EndToEndTest : public testing::TestWithParam<Transport> {
 protected:
     void SetUp() override {
-        DebugLog::setEnabled(true);
-        DebugLog::setSink([this](std::string_view line) { log.emplace_back(line); });
         ASSERT_TRUE(dir.isValid());
         program = std::make_unique<PythonProgram>(PythonProgram::repositoryPath("tests/e2e/programs/shop.py"), GetParam(), firstAddress());
         ASSERT_TRUE(program->start()) << program->output().toStdString();
@@ -42,8 +41,6 @@ protected:
     void TearDown() override {
         session.reset();
         program.reset();
-        DebugLog::setSink({});
-        DebugLog::setEnabled(false);
     }
 
     QString firstAddress() const {
@@ -73,8 +70,8 @@ protected:
         return runUntil([&] { return textOf(byKey("result")) == text; }, std::chrono::seconds(10));
     }
 
+    test::LogCapture capture;  // first: the session still logs while it goes
     QTemporaryDir dir;
-    std::vector<std::string> log;
     std::unique_ptr<PythonProgram> program;
     std::unique_ptr<ZunaBackend> session;
 };
@@ -141,9 +138,7 @@ TEST_P(EndToEndTest, UnknownIdsAndMalformedPacketsAreDroppedAndTheSessionGoesOn)
     ASSERT_TRUE(registered()) << program->output().toStdString();
     byKey("misbehave")->triggerEvent("click");
     EXPECT_TRUE(resultBecomes("still here")) << textOf(byKey("result"));
-    EXPECT_NE(std::find(log.begin(), log.end(),
-                        "Dropping a message that could not be handled: Invalid MessagePack format"),
-              log.end());
+    EXPECT_TRUE(capture.hasLine("Dropping a message that could not be handled: Invalid MessagePack format"));
     EXPECT_FALSE(session->isLoading());
 }
 
@@ -166,7 +161,7 @@ TEST_P(EndToEndTest, ReconnectsAndRegistersAgainWhenTheProgramRestarts) {
                                  : GetParam() == Transport::uds ? "Reconnect in 200 milliseconds"
                                                                 : "Reconnect in 500 milliseconds";
     int reconnects = 0;
-    for (const auto& line : log) {
+    for (const auto& line : capture.lines()) {
         if (!line.starts_with("Reconnect in ")) continue;
         ++reconnects;
         EXPECT_EQ(line, expected);

@@ -11,6 +11,7 @@
 #include "startup/boot_status.h"
 #include "transport/byte_stream.h"
 #include "support/literal.h"
+#include "support/log_capture.h"
 #include "support/run_loop.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
@@ -25,15 +26,6 @@ using test::ScriptedChannel;
 
 class ZunaBackendTest : public testing::Test {
 protected:
-    void SetUp() override {
-        DebugLog::setEnabled(true);
-        DebugLog::setSink([this](std::string_view line) { log.emplace_back(line); });
-    }
-    void TearDown() override {
-        session.reset();
-        DebugLog::setSink({});
-        DebugLog::setEnabled(false);
-    }
 
     void start(ZunaBackendOptions options = {}) {
         if (options.pageUri.isEmpty()) options.pageUri = "tcp://127.0.0.1:8550/apps/shop/main/";
@@ -66,14 +58,12 @@ protected:
         return out;
     }
 
-    bool logged(const std::string& line) {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
+    bool logged(const std::string& line) { return capture.hasLine(line); }
 
+    test::LogCapture capture;  // first: the session still logs while it goes
     ScriptedChannel::Script script;
     std::vector<ScriptedChannel*> channels;
     std::unique_ptr<ZunaBackend> session;
-    std::vector<std::string> log;
 };
 
 TEST_F(ZunaBackendTest, PageAndWindowControlsExistFromTheStart) {
@@ -243,7 +233,6 @@ TEST_F(ZunaBackendTest, WriteBackMergesAndTellsThePythonProgramUnlessLocal) {
 class MethodCallTest : public ZunaBackendTest {
 protected:
     void SetUp() override {
-        ZunaBackendTest::SetUp();
         start();
         register_();
         channel().receive(MessageAction::patchControl,
@@ -348,7 +337,7 @@ TEST_F(ZunaBackendTest, RemoteReconnectDelaysDoubleUntilTheTimeout) {
     session->onRouteUpdated("/");
     ASSERT_TRUE(runUntil([&] { return !errors->error().empty(); }));
     std::vector<std::string> delays;
-    for (const auto& line : log) {
+    for (const auto& line : capture.lines()) {
         if (line.starts_with("Reconnect in ")) delays.push_back(line);
     }
     EXPECT_EQ(delays, (std::vector<std::string>{"Reconnect in 50 milliseconds",
@@ -372,7 +361,7 @@ TEST_F(ZunaBackendTest, LocalChannelsReconnectAtAConstantDelayAndRegisterAgain) 
         EXPECT_EQ(channel().messages().front().action, MessageAction::registerClient);
         channel().receive(MessageAction::registerClient, R"({"page_patch": {}})");
     }
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Reconnect in 10 milliseconds"), 3);
+    EXPECT_EQ(std::count(capture.lines().begin(), capture.lines().end(), "Reconnect in 10 milliseconds"), 3);
     EXPECT_FALSE(session->isLoading());
 }
 

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "support/log_capture.h"
 #include "support/run_loop.h"
 #include "transport/backend_channel.h"
 #include "utils/debug_log.h"
@@ -21,30 +22,6 @@ namespace zuna::test {
 
 using namespace std::chrono_literals;
 
-// Switches the debug log on and collects its lines for one test.
-class LogCapture {
-public:
-    LogCapture() {
-        DebugLog::setEnabled(true);
-        DebugLog::setSink([this](std::string_view line) { lines_.emplace_back(line); });
-    }
-    ~LogCapture() {
-        DebugLog::setSink({});
-        DebugLog::setEnabled(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool has(std::string_view text) const {
-        return std::any_of(lines_.begin(), lines_.end(), [text](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
-    }
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 // What a channel told its session.
 struct ChannelProbe {

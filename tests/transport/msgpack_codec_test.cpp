@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/log_capture.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
 
@@ -401,15 +402,7 @@ TEST(MsgpackWriterTest, PicksTheLengthFormByByteCount) {
 
 class DebugLogCapture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DebugLog::setEnabled(true);
-        DebugLog::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    void TearDown() override {
-        DebugLog::setSink({});
-        DebugLog::setEnabled(false);
-    }
-    std::vector<std::string> lines;
+    test::LogCapture log;
 };
 
 using MsgpackOpaqueObjectTest = DebugLogCapture;
@@ -418,12 +411,12 @@ TEST_F(MsgpackOpaqueObjectTest, IsWrittenAsAnEmptyUnknownExtensionAndLogged) {
     const Value widget(std::shared_ptr<const OpaqueObject>(std::make_shared<Widget>()));
     // Inside a list, so that a wrong length would shift the next element.
     EXPECT_EQ(toHex(encodeMsgpack(Value(List{widget, 5}))), "92 c7 00 00 05");
-    EXPECT_EQ(lines, std::vector<std::string>{"ZunaMsgpackEncoder: unknown type: Widget: <Widget #3>"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"ZunaMsgpackEncoder: unknown type: Widget: <Widget #3>"});
 
-    lines.clear();
+    log.clear();
     DebugLog::setEnabled(false);
     EXPECT_EQ(toHex(encodeMsgpack(widget)), "c7 00 00");
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "transport/message.h"
 #include "transport/msgpack_codec.h"
+#include "support/log_capture.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
 
@@ -24,24 +25,16 @@ Bytes bytes(std::initializer_list<int> values) {
 
 class PacketTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DebugLog::setEnabled(true);
-        DebugLog::setSink([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    void TearDown() override {
-        DebugLog::setSink({});
-        DebugLog::setEnabled(false);
-    }
+    test::LogCapture log;
 
     // Decodes a packet that must be dropped and returns the one line logged.
     std::string droppedWithLog(const Bytes& packet) {
-        lines.clear();
+        log.clear();
         const DecodedPacket decoded = decodePacket(packet);
         EXPECT_TRUE(std::holds_alternative<DroppedPacket>(decoded));
+        const auto& lines = log.lines();
         return lines.size() == 1 ? lines[0] : "(" + std::to_string(lines.size()) + " lines)";
     }
-
-    std::vector<std::string> lines;
 };
 
 TEST_F(PacketTest, MessagePacketIsTypeZeroAndTheActionBodyArray) {
@@ -65,7 +58,7 @@ TEST_F(PacketTest, EveryActionSurvivesEncodeAndDecode) {
         const Message& message = std::get<Message>(decoded);
         EXPECT_EQ(message.action, action) << code;
         EXPECT_TRUE(message.body == body) << code;
-        EXPECT_TRUE(lines.empty());
+        EXPECT_TRUE(log.lines().empty());
     }
 }
 
@@ -142,7 +135,7 @@ TEST_F(PacketTest, MalformedMessagesAreErrorsNotDrops) {
             }
         }
     }
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PacketTest, TypeByteAloneIsAMessageWithNoData) {
@@ -178,7 +171,7 @@ TEST_F(PacketTest, DataChannelFramePayloadIsAViewIntoThePacket) {
             EXPECT_EQ(frame.payload.data(), packet.data() + 5) << id;
         }
     }
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PacketTest, ShortDataChannelFramesAreDropped) {
