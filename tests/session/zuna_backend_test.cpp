@@ -329,7 +329,9 @@ TEST_F(MethodCallTest, ConcurrentCallsAreAnsweredInCompletionOrder) {
 TEST_F(ZunaBackendTest, RemoteReconnectDelaysDoubleUntilTheTimeout) {
     auto errors = std::make_shared<ZunaAppErrorsHandler>();
     ZunaBackendOptions options;
-    options.reconnectTimeoutMs = 260;
+    // Failures come at about 0, 50, 150 and 350 ms: the time-out falls between
+    // the last two, leaving room for a slow machine and for coarse timers.
+    options.reconnectTimeoutMs = 320;
     options.errorsHandler = errors;
     script = {.failConnect = true, .local = false, .defaultIntervalMs = 50};
     start(std::move(options));
