@@ -24,7 +24,6 @@ class BootStatusObservable;
 class OneShot;
 class WindowStateSource;
 class ZunaAppErrorsHandler;
-struct InvokeMethodRequestBody;
 
 // What the application root gives a session.
 struct ZunaBackendOptions {
@@ -73,6 +72,7 @@ public:
     const std::string& route() const { return route_; }
     const PageSize& pageSize() const { return pageSize_; }
     const PageMediaData& media() const { return media_; }
+    bool darkBrightness() const { return darkBrightness_; }
     const std::string& platform() const { return platform_; }
     BootStatusObservable& bootStatus() const { return *bootStatus_; }
     const ZunaBackendOptions& options() const { return options_; }
