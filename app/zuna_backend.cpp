@@ -27,26 +27,6 @@ QByteArray toByteArray(const Packet& packet) {
 
 int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-const char* actionName(MessageAction action) {
-    switch (action) {
-        case MessageAction::registerClient:
-            return "registerClient";
-        case MessageAction::patchControl:
-            return "patchControl";
-        case MessageAction::controlEvent:
-            return "controlEvent";
-        case MessageAction::updateControl:
-            return "updateControl";
-        case MessageAction::invokeControlMethod:
-            return "invokeControlMethod";
-        case MessageAction::sessionCrashed:
-            return "sessionCrashed";
-        case MessageAction::pythonOutput:
-            return "pythonOutput";
-    }
-    return "?";
-}
-
 }  // namespace
 
 ZunaBackend::ZunaBackend(ZunaBackendOptions options, QObject* parent)
@@ -214,7 +194,7 @@ void ZunaBackend::send(Message message, bool unbuffered) {
         return;
     }
     if (DebugLog::enabled()) {
-        DebugLog::write(std::string("_send: ") + actionName(message.action) + " " +
+        DebugLog::write(std::string("_send: ") + messageActionName(message.action) + " " +
                         Value(message.body).toString());
     }
     if (!channel_) return;

@@ -9,6 +9,26 @@ std::optional<MessageAction> messageActionFromValue(int64_t code) {
     return static_cast<MessageAction>(code);
 }
 
+const char* messageActionName(MessageAction action) {
+    switch (action) {
+        case MessageAction::registerClient:
+            return "registerClient";
+        case MessageAction::patchControl:
+            return "patchControl";
+        case MessageAction::controlEvent:
+            return "controlEvent";
+        case MessageAction::updateControl:
+            return "updateControl";
+        case MessageAction::invokeControlMethod:
+            return "invokeControlMethod";
+        case MessageAction::sessionCrashed:
+            return "sessionCrashed";
+        case MessageAction::pythonOutput:
+            return "pythonOutput";
+    }
+    return "?";
+}
+
 List Message::toList() const {
     return List{Value(static_cast<int64_t>(action)), Value(std::make_shared<Map>(body))};
 }

@@ -18,6 +18,8 @@ enum class MessageAction : int {
 };
 
 std::optional<MessageAction> messageActionFromValue(int64_t code);
+// The member's name, for log lines.
+const char* messageActionName(MessageAction action);
 
 // The protocol envelope: on the wire the two-element array [action, body].
 struct Message {
