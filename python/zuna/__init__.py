@@ -24,7 +24,15 @@ from .session import ControlMethodError, Session
 
 __all__ = [
     "Action", "Button", "Checkbox", "Column", "Container", "Control",
-    "ControlEvent", "ControlList", "ControlMethodError", "Icon", "Page", "Row",
-    "Server", "Session", "Text", "TextField", "View", "Window", "run",
-    "start_server",
+    "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
+    "Icons", "Page", "Row", "Server", "Session", "Text", "TextField", "View",
+    "Window", "run", "start_server",
 ]
+
+
+def __getattr__(name):
+    # The icon constants are ten thousand lines: loaded on first use only.
+    if name in ("Icons", "CupertinoIcons"):
+        from . import icons
+        return getattr(icons, name)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
