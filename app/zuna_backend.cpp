@@ -330,6 +330,10 @@ void ZunaBackend::onDisconnect(uint64_t channelGeneration) {
 
 ControlPtr ZunaBackend::windowControl() const { return page_->child("window", false); }
 
+bool ZunaBackend::firstPageSizeKnown() const {
+    return firstPageSizeKnown_->isReleased();
+}
+
 void ZunaBackend::updatePageSize(PageSize size, ControlPtr control) {
     if (!control) control = page_;
     debugLog("Page size updated: " + std::to_string(size.width) + "x" + std::to_string(size.height));

@@ -24,6 +24,7 @@ class BootStatusObservable;
 class OneShot;
 class WindowStateSource;
 class ZunaAppErrorsHandler;
+class ZunaExtension;
 
 // What the application root gives a session.
 struct ZunaBackendOptions {
@@ -43,6 +44,8 @@ struct ZunaBackendOptions {
     std::shared_ptr<BootStatusObservable> bootStatus;
     std::shared_ptr<WindowStateSource> windowState;
     bool multiView = false;
+    // The application's extensions, then the core one; asked in order.
+    std::vector<std::shared_ptr<ZunaExtension>> extensions;
 };
 
 struct PageSize {
@@ -71,6 +74,8 @@ public:
     const std::string& error() const { return error_; }
     const std::string& route() const { return route_; }
     const PageSize& pageSize() const { return pageSize_; }
+    // Whether the page has reported its first size.
+    bool firstPageSizeKnown() const;
     const PageMediaData& media() const { return media_; }
     bool darkBrightness() const { return darkBrightness_; }
     const std::string& platform() const { return platform_; }

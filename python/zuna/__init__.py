@@ -15,7 +15,7 @@
 """
 
 from .control import Control, ControlEvent, ControlList
-from .controls import Button, Checkbox, Column, Container, Icon, Row, Text, TextField
+from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField
 from .packets import Action
 from .page import Page, View, Window
 from .runner import run
@@ -25,7 +25,7 @@ from .session import ControlMethodError, Session
 __all__ = [
     "Action", "Button", "Checkbox", "Column", "Container", "Control",
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
-    "Icons", "Page", "Row", "Server", "Session", "Text", "TextField", "View",
+    "Icons", "Page", "Row", "Server", "Session", "Stack", "Text", "TextField", "View",
     "Window", "run", "start_server",
 ]
 

@@ -27,6 +27,8 @@ class Column(Control):
 
     def __init__(self, controls=None, **props):
         super().__init__(controls=controls, **props)
+        # Tells the client that children may share out its space ("expand").
+        self._set("_internals", {"host_expanded": True})
 
 
 class Row(Control):
@@ -35,6 +37,21 @@ class Row(Control):
 
     def __init__(self, controls=None, **props):
         super().__init__(controls=controls, **props)
+        # Tells the client that children may share out its space ("expand").
+        self._set("_internals", {"host_expanded": True})
+
+
+class Stack(Control):
+    """Children on top of each other; children with left/top/right/bottom
+    are placed by those edges."""
+
+    _type = "Stack"
+    _child_lists = ("controls",)
+
+    def __init__(self, controls=None, **props):
+        super().__init__(controls=controls, **props)
+        # Tells the client that children may be positioned inside it.
+        self._set("_internals", {"host_positioned": True})
 
 
 class Container(Control):

@@ -14,6 +14,8 @@ class View(Control):
 
     def __init__(self, route=None, controls=None, **props):
         super().__init__(route=route, controls=controls, **props)
+        # Its body column shares out the height among "expand" children.
+        self._set("_internals", {"host_expanded": True})
 
 
 class Window(Control):

@@ -3,6 +3,7 @@
 import argparse
 import asyncio
 import importlib.util
+import inspect
 import logging
 import os
 import signal
@@ -12,18 +13,22 @@ from .bridge import port_from_environment
 from .server import start_server
 
 
-def run(main, *, tcp=None, uds=None, ws=None, bridge_port=None):
+def run(main, *, tcp=None, uds=None, ws=None, bridge_port=None, open_client=False,
+        client_args=(), screenshot=None):
     """Serves `main(page)` for every client until interrupted.
 
     Inside a host (ZUNA_BRIDGE_PORT set) or when given `bridge_port`, it
     answers on the host's in-process bridge and opens no socket; the socket
     arguments are then for running the same program on its own.
 
-    Prints "ready <address>" once listening.
+    Prints "ready <address>" once listening. With `open_client` it also
+    starts the desktop client on that address and stops when it closes; with
+    `screenshot` (a PNG path) as well, it saves the first screen there,
+    prints the path and closes the client.
     """
     try:
         arguments = serving_arguments(tcp=tcp, uds=uds, ws=ws, bridge_port=bridge_port)
-        asyncio.run(_serve(main, arguments))
+        asyncio.run(_serve(main, arguments, open_client, client_args, screenshot))
     except KeyboardInterrupt:
         pass
 
@@ -37,7 +42,28 @@ def serving_arguments(*, tcp=None, uds=None, ws=None, bridge_port=None, environ=
     return dict(tcp=tcp, uds=uds, ws=ws)
 
 
-async def _serve(main, where):
+def _saving_screenshot(main, path, done):
+    """`main` followed by a screenshot of what it showed."""
+    async def wrapped(page):
+        try:
+            result = main(page)
+            if inspect.isawaitable(result):
+                await result
+            page.enable_screenshots = True
+            page.update()
+            png = await page.invoke_method("take_screenshot", {"delay": 500}, timeout=30)
+            with open(path, "wb") as f:
+                f.write(png)
+            print(os.path.abspath(path), flush=True)
+        finally:
+            done.set()
+    return wrapped
+
+
+async def _serve(main, where, open_client=False, client_args=(), screenshot=None):
+    done = asyncio.Event()
+    if screenshot:
+        main = _saving_screenshot(main, screenshot, done)
     server = await start_server(main, **where)
     loop = asyncio.get_running_loop()
     if "bridge_port" not in where:
@@ -48,7 +74,18 @@ async def _serve(main, where):
             pass    # no signal handlers on this platform or thread
     print("ready", server.address, flush=True)
     try:
-        await server.wait_closed()
+        if open_client:
+            from .client import open_client as start_client
+            process = await start_client(server.address, *client_args)
+            closed = asyncio.ensure_future(process.wait())
+            finished = asyncio.ensure_future(done.wait())
+            await asyncio.wait({closed, finished}, return_when=asyncio.FIRST_COMPLETED)
+            finished.cancel()
+            if process.returncode is None:
+                process.terminate()
+                await process.wait()
+        else:
+            await server.wait_closed()
     finally:
         await server.close()
 
@@ -97,11 +134,18 @@ def cli(argv=None):
                           help="answer on a host's in-process bridge port")
     run_cmd.add_argument("--log-level", default="WARNING",
                          choices=["DEBUG", "INFO", "WARNING", "ERROR"])
+    run_cmd.add_argument("--debug", action="store_true",
+                         help="the client writes its debug log")
+    run_cmd.add_argument("--screenshot", metavar="PNG",
+                         help="save the first screen there, print its path and stop")
     args = parser.parse_args(argv)
-    if all(x is None for x in (args.tcp, args.uds, args.ws, args.bridge)) \
-            and port_from_environment() is None:
-        parser.error("give one of --tcp, --uds, --ws or --bridge")
     logging.basicConfig(level=args.log_level, stream=sys.stderr,
                         format="%(asctime)s %(name)s %(levelname)s %(message)s")
     main = load_main(args.program)
-    run(main, tcp=args.tcp, uds=args.uds, ws=args.ws, bridge_port=args.bridge)
+    # Without an endpoint: serve on a free local port and open the client on it.
+    developer = all(x is None for x in (args.tcp, args.uds, args.ws, args.bridge)) \
+        and port_from_environment() is None
+    tcp = ("127.0.0.1", 0) if developer else args.tcp
+    run(main, tcp=tcp, uds=args.uds, ws=args.ws, bridge_port=args.bridge,
+        open_client=developer, client_args=("--debug",) if args.debug else (),
+        screenshot=args.screenshot if developer else None)

@@ -32,6 +32,7 @@ struct DecorationImage {
     FilterQuality filterQuality = FilterQuality::Medium;
     bool invertColors = false;
     bool antiAlias = false;
+    friend bool operator==(const DecorationImage&, const DecorationImage&) = default;
 };
 
 // The background of a box: colour, gradient, image, border, corners, shadows.
@@ -44,6 +45,7 @@ struct BoxDecoration {
     std::optional<Gradient> gradient{};
     std::optional<BlendMode> backgroundBlendMode{};  // only with a colour or a gradient
     BoxShape shape = BoxShape::Rectangle;
+    friend bool operator==(const BoxDecoration&, const BoxDecoration&) = default;
 };
 
 // What decoration parsing needs from where it runs: the theme for colour

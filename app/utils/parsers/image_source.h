@@ -58,6 +58,7 @@ struct ImageProvider {
     Value bytes{};         // Memory: the encoded image
     std::string location;  // File: the path; Network: the URL
     double scale = 1.0;
+    friend bool operator==(const ImageProvider&, const ImageProvider&) = default;
 };
 
 // Nothing for the empty source and for an error source (which is logged).

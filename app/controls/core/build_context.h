@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "utils/theme/theme.h"
+
+class QQuickItem;
+
+namespace zuna {
+
+class BuildOwner;
+class ItemFactory;
+class ZunaBackend;
+class ZunaExtension;
+
+// What every element is built with: the session it belongs to, the services
+// of its application root, and what its ancestors decided for the subtree
+// (theme, reading direction). Cheap to copy; a parent derives its children's
+// context from its own.
+struct BuildContext {
+    ZunaBackend* session = nullptr;
+    BuildOwner* owner = nullptr;
+    ItemFactory* items = nullptr;
+    // Asked in order for elements and glyphs; the core extension comes last.
+    const std::vector<std::shared_ptr<ZunaExtension>>* extensions = nullptr;
+    theme::ThemePtr theme;  // the theme in force, never null once the page built
+    bool rtl = false;
+
+    friend bool operator==(const BuildContext& a, const BuildContext& b) {
+        return a.session == b.session && a.owner == b.owner && a.items == b.items &&
+               a.extensions == b.extensions && a.theme == b.theme && a.rtl == b.rtl;
+    }
+};
+
+}  // namespace zuna

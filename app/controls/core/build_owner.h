@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+namespace zuna {
+
+class ControlHost;
+
+// Coalesces rebuilds: change notifications only mark hosts dirty, and one
+// pass on the next turn of the event loop rebuilds them, outermost first,
+// then lays out what changed. Several notifications of one control within
+// one message therefore cost one rebuild.
+class BuildOwner : public QObject {
+    Q_OBJECT
+public:
+    explicit BuildOwner(QObject* parent = nullptr);
+    ~BuildOwner() override;
+
+    void scheduleRebuild(ControlHost* host);
+    // A host that goes away before the pass.
+    void forget(ControlHost* host);
+    void scheduleLayout();
+    // Runs after the rebuilds of each pass: lays the tree out.
+    void setLayoutPass(std::function<void()> pass) { layoutPass_ = std::move(pass); }
+    // Runs the pending pass now (tests, screenshots).
+    void flush();
+
+private:
+    void schedule();
+
+    std::vector<ControlHost*> dirty_;
+    std::unordered_set<ControlHost*> forgotten_;  // destroyed during a pass
+    std::function<void()> layoutPass_;
+    bool scheduled_ = false;
+    bool layoutPending_ = false;
+    bool flushing_ = false;
+};
+
+}  // namespace zuna

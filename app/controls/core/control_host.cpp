@@ -1,0 +1,270 @@
+#include "control_host.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QTimer>
+#include <cmath>
+
+#include "build_owner.h"
+#include "element.h"
+#include "error_control.h"
+#include "layout/box_constraints.h"
+#include "layout/single_child.h"
+#include "subtree_theme.h"
+#include "utils/debug_log.h"
+#include "zuna_extension.h"
+
+namespace zuna {
+namespace {
+
+constexpr const char* kPositionDetails =
+    "Control can be positioned absolutely with \"left\", \"top\", \"right\" and \"bottom\" "
+    "properties inside Stack control only and page.overlay.";
+
+bool parentPositions(const Control& control) {
+    const ControlPtr parent = control.parent();
+    return parent && internalsFlag(*parent, "host_positioned");
+}
+
+}  // namespace
+
+ControlHost::ControlHost(ControlPtr control, std::optional<ControlKey> key, const BuildContext& context,
+                         QQuickItem* parentItem, ControlHost* parentHost)
+    : control_(std::move(control)),
+      key_(std::move(key)),
+      context_(context),
+      parentItem_(parentItem),
+      parentHost_(parentHost),
+      depth_(parentHost ? parentHost->depth() + 1 : 0) {
+    if (!internalsFlag(*control_, "skip_inherited_notifier")) {
+        listener_ = control_->addListener([this] { context_.owner->scheduleRebuild(this); });
+    }
+    rebuild();
+}
+
+ControlHost::~ControlHost() {
+    if (listener_) control_->removeListener(listener_);
+    if (context_.owner) context_.owner->forget(this);
+}
+
+QQuickItem* ControlHost::item() const {
+    return element_ ? element_->item() : nullptr;
+}
+
+void ControlHost::setContext(const BuildContext& context) {
+    if (context == context_) return;
+    context_ = context;
+    rebuild();
+}
+
+BuildContext ControlHost::childContext() {
+    BuildContext ctx = context_;
+    if (control_->type() != "Page" && !internalsFlag(*control_, "skip_inherited_notifier")) {
+        if (auto theme = subtreeTheme_.resolve(*control_, ctx)) ctx.theme = std::move(theme);
+    }
+    return ctx;
+}
+
+std::unique_ptr<Element> ControlHost::createElement(const BuildContext& context) {
+    if (context.extensions) {
+        for (const auto& extension : *context.extensions) {
+            if (auto element = extension->createWidget(key_, control_, context)) return element;
+        }
+    }
+    return std::make_unique<ErrorControl>(control_, context, "Unknown control: " + control_->type());
+}
+
+void ControlHost::replaceElement(std::unique_ptr<Element> element) {
+    std::unique_ptr<Element> old = std::move(element_);
+    element_ = std::move(element);
+    element_->setHost(this);
+    if (QQuickItem* item = element_->item()) {
+        item->setParentItem(parentItem_);
+        // Take the old element's place among its siblings.
+        if (old && old->item()) item->stackBefore(old->item());
+    }
+}
+
+void ControlHost::rebuild() {
+    BuildContext ctx = context_;
+    try {
+        ctx = childContext();
+        if (!element_ || showsError_) {
+            showsError_ = false;
+            replaceElement(createElement(ctx));
+        }
+        const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;
+        props_ = readCommonProps(*control_, layoutWrapper);
+        if (layoutWrapper && props_.positioned() && !parentPositions(*control_)) {
+            replaceElement(std::make_unique<ErrorControl>(
+                control_, ctx, "Error displaying " + control_->type(), kPositionDetails));
+            showsError_ = true;
+            props_ = CommonProps{};
+        }
+        element_->setContext(ctx);
+        element_->update();
+    } catch (const std::exception& e) {
+        // A property that does not parse shows the error in the control's place.
+        debugLog(std::string("Error building ") + control_->type() + ": " + e.what());
+        props_ = CommonProps{};
+        replaceElement(std::make_unique<ErrorControl>(control_, ctx, e.what()));
+        showsError_ = true;
+        element_->update();
+    }
+    applyItemProperties();
+    markNeedsLayout();
+}
+
+void ControlHost::applyItemProperties() {
+    QQuickItem* item = element_->item();
+    if (!item) return;
+    item->setOpacity(props_.opacity ? std::clamp(*props_.opacity, 0.0, 1.0) : 1.0);
+    item->setTransformOrigin(QQuickItem::Center);
+    item->setRotation(props_.rotate ? props_.rotate->angle * 180 / M_PI : 0.0);
+    double scale = 1.0;
+    if (props_.scale) scale = props_.scale->scale.value_or(props_.scale->scaleX.value_or(1.0));
+    item->setScale(scale);
+}
+
+void ControlHost::markNeedsLayout() {
+    for (ControlHost* h = this; h && !h->needsLayout_; h = h->parentHost_) h->needsLayout_ = true;
+    needsLayout_ = true;
+    if (context_.owner) context_.owner->scheduleLayout();
+}
+
+std::optional<ControlHost::Flex> ControlHost::flex() const {
+    if (!props_.expand) return std::nullopt;
+    const ControlPtr parent = control_->parent();
+    if (!parent || !internalsFlag(*parent, "host_expanded")) return std::nullopt;
+    return Flex{*props_.expand, props_.expandLoose};
+}
+
+namespace {
+
+// The element inside the size box, as the aspect-ratio step sees it. Both
+// steps put what they wrap at their own origin, so no offset is kept.
+class SizedElement final : public LayoutBox {
+public:
+    SizedElement(Element& element, const CommonProps& props) : element_(element), props_(props) {}
+    Size layout(const BoxConstraints& c) override {
+        const BoxConstraints inner =
+            props_.width || props_.height ? enforce(tightFor(props_.width, props_.height), c) : c;
+        size = element_.layout(inner);
+        return size;
+    }
+    void setOffset(Offset) override {}
+    double minIntrinsicWidth(double h) override { return props_.width.value_or(element_.minIntrinsicWidth(h)); }
+    double maxIntrinsicWidth(double h) override { return props_.width.value_or(element_.maxIntrinsicWidth(h)); }
+    double minIntrinsicHeight(double w) override { return props_.height.value_or(element_.minIntrinsicHeight(w)); }
+    double maxIntrinsicHeight(double w) override { return props_.height.value_or(element_.maxIntrinsicHeight(w)); }
+    Size size{};
+
+private:
+    Element& element_;
+    const CommonProps& props_;
+};
+
+}  // namespace
+
+Size ControlHost::layout(const BoxConstraints& constraints) {
+    if (!needsLayout_ && constraints == lastConstraints_) return lastSize_;
+    // From the outside in: margin, alignment, aspect ratio, size.
+    const EdgeInsets margin = props_.margin.value_or(EdgeInsets{});
+    const BoxConstraints inMargin = props_.margin ? deflate(constraints, margin) : constraints;
+    const BoxConstraints inAlign = props_.align ? loosen(inMargin) : inMargin;
+    SizedElement sized(*element_, props_);
+    const Size box = props_.aspectRatio ? layoutAspectRatio(&sized, *props_.aspectRatio, inAlign)
+                                        : sized.layout(inAlign);
+    const Size child = sized.size;
+    if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
+
+    Size aligned = box;
+    Offset offset{margin.left, margin.top};
+    if (props_.align) {
+        // An aligning box fills the space it may have, or wraps what it aligns.
+        aligned = constrain(inMargin, Size{std::isfinite(inMargin.maxWidth) ? inMargin.maxWidth : box.width,
+                                           std::isfinite(inMargin.maxHeight) ? inMargin.maxHeight : box.height});
+        offset.x += (aligned.width - box.width) * (1 + props_.align->x) / 2;
+        offset.y += (aligned.height - box.height) * (1 + props_.align->y) / 2;
+    }
+    if (props_.offset) {
+        offset.x += props_.offset->offset.x * child.width;
+        offset.y += props_.offset->offset.y * child.height;
+    }
+    const Size total = constrain(constraints, Size{aligned.width + margin.left + margin.right,
+                                                   aligned.height + margin.top + margin.bottom});
+    innerOffset_ = offset;
+    lastConstraints_ = constraints;
+    lastSize_ = total;
+    needsLayout_ = false;
+    if (props_.reportsSize) reportSize(total);
+    return total;
+}
+
+void ControlHost::setOffset(Offset offset) {
+    element_->setOffset(Offset{offset.x + innerOffset_.x, offset.y + innerOffset_.y});
+}
+
+// A measurement lays the element out with other constraints: the next real
+// layout must run again.
+double ControlHost::minIntrinsicWidth(double height) {
+    needsLayout_ = true;
+    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
+    if (props_.width) return *props_.width + m.left + m.right;
+    return element_->minIntrinsicWidth(height) + m.left + m.right;
+}
+double ControlHost::maxIntrinsicWidth(double height) {
+    needsLayout_ = true;
+    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
+    if (props_.width) return *props_.width + m.left + m.right;
+    return element_->maxIntrinsicWidth(height) + m.left + m.right;
+}
+double ControlHost::minIntrinsicHeight(double width) {
+    needsLayout_ = true;
+    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
+    if (props_.height) return *props_.height + m.top + m.bottom;
+    return element_->minIntrinsicHeight(width) + m.top + m.bottom;
+}
+double ControlHost::maxIntrinsicHeight(double width) {
+    needsLayout_ = true;
+    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
+    if (props_.height) return *props_.height + m.top + m.bottom;
+    return element_->maxIntrinsicHeight(width) + m.top + m.bottom;
+}
+
+std::optional<double> ControlHost::baseline() const {
+    auto b = element_->baseline();
+    if (b) *b += innerOffset_.y;
+    return b;
+}
+
+void ControlHost::reportSize(Size size) {
+    if (reportedSize_ == size) {
+        pendingSize_.reset();
+        return;
+    }
+    const int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const int interval = props_.sizeChangeIntervalMs;
+    auto send = [this](Size s) {
+        reportedSize_ = s;
+        lastReportMs_ = QDateTime::currentMSecsSinceEpoch();
+        pendingSize_.reset();
+        if (reportTimer_) reportTimer_->stop();
+        control_->triggerEvent("size_change", Value(Map{{"w", s.width}, {"h", s.height}}));
+    };
+    if (!reportedSize_ || interval < 1 || now - lastReportMs_ >= interval) {
+        send(size);
+        return;
+    }
+    pendingSize_ = size;
+    if (!reportTimer_) {
+        reportTimer_ = std::make_unique<QTimer>();
+        reportTimer_->setSingleShot(true);
+        QObject::connect(reportTimer_.get(), &QTimer::timeout, [this, send] {
+            if (pendingSize_ && props_.reportsSize) send(*pendingSize_);
+        });
+    }
+    if (!reportTimer_->isActive()) reportTimer_->start(int(lastReportMs_ + interval - now));
+}
+
+}  // namespace zuna

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "build_context.h"
+#include "common_props.h"
+#include "layout/layout_box.h"
+#include "models/control.h"
+#include "subtree_theme.h"
+
+class QQuickItem;
+class QTimer;
+
+namespace zuna {
+
+class Element;
+
+// The host of one control in the UI: asks the extensions for the control's
+// element, subscribes to the control so that one notification rebuilds
+// exactly this element, gives its subtree the control's own theme, and
+// applies the common wrapper (opacity, size, margin, alignment, transforms,
+// size reports) around the element when laying it out.
+class ControlHost final : public LayoutBox {
+public:
+    ControlHost(ControlPtr control, std::optional<ControlKey> key, const BuildContext& context,
+                QQuickItem* parentItem, ControlHost* parentHost);
+    ~ControlHost() override;
+    ControlHost(const ControlHost&) = delete;
+    ControlHost& operator=(const ControlHost&) = delete;
+
+    const ControlPtr& control() const { return control_; }
+    const std::optional<ControlKey>& key() const { return key_; }
+    Element* element() const { return element_.get(); }
+    QQuickItem* item() const;
+    ControlHost* parentHost() const { return parentHost_; }
+    int depth() const { return depth_; }
+    const CommonProps& props() const { return props_; }
+
+    // A different context (a new theme above, another direction) rebuilds.
+    void setContext(const BuildContext& context);
+    // Re-reads the control and updates the element; run by the build owner.
+    void rebuild();
+    // This host and every host above it must lay out again.
+    void markNeedsLayout();
+
+    // What a parent that shares out space reads; nothing unless the parent
+    // carries "host_expanded".
+    struct Flex {
+        int flex = 0;
+        bool loose = false;
+    };
+    std::optional<Flex> flex() const;
+
+    // LayoutBox
+    Size layout(const BoxConstraints& constraints) override;
+    void setOffset(Offset offset) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+    std::optional<double> baseline() const override;
+
+    Size size() const { return lastSize_; }
+
+private:
+    std::unique_ptr<Element> createElement(const BuildContext& context);
+    BuildContext childContext();
+    void replaceElement(std::unique_ptr<Element> element);
+    void applyItemProperties();
+    void reportSize(Size size);
+
+    ControlPtr control_;
+    std::optional<ControlKey> key_;
+    BuildContext context_;
+    QQuickItem* parentItem_;
+    ControlHost* parentHost_;
+    int depth_;
+    uint64_t listener_ = 0;
+
+    std::unique_ptr<Element> element_;
+    bool showsError_ = false;  // the element is an error element in the control's place
+    CommonProps props_;
+    SubtreeTheme subtreeTheme_;
+
+    bool needsLayout_ = true;
+    BoxConstraints lastConstraints_{-1, -1, -1, -1};
+    Size lastSize_{};
+    Offset innerOffset_{};  // where the element sits inside the host's box
+
+    std::optional<Size> reportedSize_;
+    std::optional<Size> pendingSize_;
+    int64_t lastReportMs_ = 0;
+    std::unique_ptr<QTimer> reportTimer_;
+};
+
+}  // namespace zuna

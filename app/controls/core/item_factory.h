@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace zuna {
+
+// Makes the Qt Quick leaf items that come from QML (text, text input,
+// images). Each QML source is compiled once per engine.
+class ItemFactory {
+public:
+    explicit ItemFactory(QQmlEngine& engine);
+    ~ItemFactory();
+    ItemFactory(const ItemFactory&) = delete;
+    ItemFactory& operator=(const ItemFactory&) = delete;
+
+    // A new item of the QML type ("Text"), owned by the caller.
+    QQuickItem* create(const QString& type, QQuickItem* parent);
+
+private:
+    QQmlEngine& engine_;
+    QHash<QString, QQmlComponent*> components_;
+};
+
+}  // namespace zuna

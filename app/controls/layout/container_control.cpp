@@ -1,0 +1,157 @@
+#include "container_control.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <cmath>
+
+#include "controls/core/control_host.h"
+#include "controls/paint/decoration_item.h"
+#include "controls/paint/pointer_item.h"
+#include "layout/box_constraints.h"
+#include "utils/debug_log.h"
+#include "utils/parsers/borders.h"
+#include "utils/parsers/colors.h"
+#include "utils/parsers/geometry_parsers.h"
+#include "utils/parsers/gradients.h"
+#include "utils/parsers/links.h"
+#include "utils/parsers/numbers.h"
+#include "utils/parsers/parse_enum.h"
+#include "utils/parsers/shadows.h"
+
+namespace zuna {
+
+ContainerControl::ContainerControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context),
+      root_(std::make_unique<PointerItem>()),
+      decorationItem_(new DecorationItem(root_.get())) {}
+
+ContainerControl::~ContainerControl() = default;
+
+QQuickItem* ContainerControl::item() const {
+    return root_.get();
+}
+
+void ContainerControl::update() {
+    const Control& c = *control();
+    debugLog("Container build: " + std::to_string(c.id()));
+    const ThemeLookup* theme = context().theme.get();
+    BoxDecoration d;
+    d.color = getColor(c, "bgcolor", theme);
+    d.gradient = getGradient(c, "gradient", theme);
+    d.border = getBorder(c, "border", theme);
+    d.shadows = getBoxShadows(c, "shadow", theme).value_or(std::vector<BoxShadow>{});
+    d.shape = getEnum<BoxShape>(c, "shape", BoxShape::Rectangle);
+    if (d.shape != BoxShape::Circle) d.borderRadius = getBorderRadius(c, "border_radius");
+    d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
+    const bool decorated = d.color || d.gradient || d.border || !d.shadows.empty() || d.shape == BoxShape::Circle;
+    decoration_ = decorated ? std::optional<BoxDecoration>(d) : std::nullopt;
+    decorationItem_->setDecoration(decoration_);
+
+    padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
+    alignment_ = getAlignment(c, "alignment");
+    const auto clip = getEnum<ClipBehavior>(c, "clip_behavior",
+                                            d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None);
+    root_->setClip(clip != ClipBehavior::None);
+    root_->setEnabled(true);
+    updatePointer();
+    content_.reconcile(c.child("content"), context(), root_.get(), host());
+}
+
+void ContainerControl::updatePointer() {
+    const ControlPtr& c = control();
+    const auto url = getUrl(*c);
+    PointerItem::Handlers h;
+    const bool interactive = !c->disabled() && !getBool(*c, "ignore_interactions", false);
+    if (interactive) {
+        const std::weak_ptr<Control> weak = c;
+        if (c->hasEventHandler("click") || url) {
+            h.tap = [weak, url] {
+                if (url) QDesktopServices::openUrl(QUrl(QString::fromStdString(url->url)));
+                if (auto ctl = weak.lock()) ctl->triggerEvent("click");
+            };
+        }
+        if (c->hasEventHandler("tap_down")) {
+            h.tapDown = [weak](QPointF local, QPointF global) {
+                if (auto ctl = weak.lock()) {
+                    ctl->triggerEvent("tap_down", Value(Map{{"k", "mouse"},
+                                                            {"l", Map{{"x", local.x()}, {"y", local.y()}}},
+                                                            {"g", Map{{"x", global.x()}, {"y", global.y()}}}}));
+                }
+            };
+        }
+        if (c->hasEventHandler("long_press")) {
+            h.longPress = [weak] {
+                if (auto ctl = weak.lock()) ctl->triggerEvent("long_press");
+            };
+        }
+        if (c->hasEventHandler("hover")) {
+            h.hover = [weak](bool inside) {
+                if (auto ctl = weak.lock()) ctl->triggerEvent("hover", Value(inside));
+            };
+        }
+    }
+    root_->setClickCursor(bool(h.tap) || bool(h.tapDown));
+    root_->setHandlers(std::move(h));
+}
+
+EdgeInsets ContainerControl::contentInsets() const {
+    EdgeInsets insets = padding_;
+    // A border takes room inside the box, like padding.
+    if (decoration_ && decoration_->border) {
+        const Border& b = *decoration_->border;
+        insets.left += b.left.style == BorderStyle::None ? 0 : b.left.width;
+        insets.top += b.top.style == BorderStyle::None ? 0 : b.top.width;
+        insets.right += b.right.style == BorderStyle::None ? 0 : b.right.width;
+        insets.bottom += b.bottom.style == BorderStyle::None ? 0 : b.bottom.width;
+    }
+    return insets;
+}
+
+Size ContainerControl::layout(const BoxConstraints& constraints) {
+    const EdgeInsets insets = contentInsets();
+    Size size;
+    if (!content_) {
+        // An empty box fills the space it may have, and is empty where that is unbounded.
+        size = constrain(constraints, Size{std::isfinite(constraints.maxWidth) ? constraints.maxWidth : 0,
+                                           std::isfinite(constraints.maxHeight) ? constraints.maxHeight : 0});
+    } else {
+        const BoxConstraints inner = deflate(constraints, insets);
+        ControlHost& child = *content_.get();
+        if (alignment_) {
+            const Size childSize = child.layout(loosen(inner));
+            const double w = std::isfinite(inner.maxWidth) ? inner.maxWidth : childSize.width;
+            const double h = std::isfinite(inner.maxHeight) ? inner.maxHeight : childSize.height;
+            const Size box = constrain(inner, Size{w, h});
+            child.setOffset(Offset{insets.left + (box.width - childSize.width) * (1 + alignment_->x) / 2,
+                                   insets.top + (box.height - childSize.height) * (1 + alignment_->y) / 2});
+            size = constrain(constraints, Size{box.width + insets.left + insets.right,
+                                               box.height + insets.top + insets.bottom});
+        } else {
+            const Size childSize = child.layout(inner);
+            child.setOffset(Offset{insets.left, insets.top});
+            size = constrain(constraints, Size{childSize.width + insets.left + insets.right,
+                                               childSize.height + insets.top + insets.bottom});
+        }
+    }
+    decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
+    return size;
+}
+
+double ContainerControl::minIntrinsicWidth(double height) {
+    const EdgeInsets i = contentInsets();
+    return (content_ ? content_->minIntrinsicWidth(shrinkExtent(height, i.top + i.bottom)) : 0) + i.left + i.right;
+}
+double ContainerControl::maxIntrinsicWidth(double height) {
+    const EdgeInsets i = contentInsets();
+    return (content_ ? content_->maxIntrinsicWidth(shrinkExtent(height, i.top + i.bottom)) : 0) + i.left + i.right;
+}
+double ContainerControl::minIntrinsicHeight(double width) {
+    const EdgeInsets i = contentInsets();
+    return (content_ ? content_->minIntrinsicHeight(shrinkExtent(width, i.left + i.right)) : 0) + i.top + i.bottom;
+}
+double ContainerControl::maxIntrinsicHeight(double width) {
+    const EdgeInsets i = contentInsets();
+    return (content_ ? content_->maxIntrinsicHeight(shrinkExtent(width, i.left + i.right)) : 0) + i.top + i.bottom;
+}
+
+}  // namespace zuna

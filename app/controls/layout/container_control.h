@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "utils/parsers/decoration.h"
+
+namespace zuna {
+
+class DecorationItem;
+class PointerItem;
+
+// A box with a decoration (colour, gradient, border, corners, shadows), a
+// padding and alignment for its content, and pointer events.
+class ContainerControl final : public Element {
+public:
+    ContainerControl(ControlPtr control, const BuildContext& context);
+    ~ContainerControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+
+private:
+    EdgeInsets contentInsets() const;
+    void updatePointer();
+
+    std::unique_ptr<PointerItem> root_;
+    DecorationItem* decorationItem_;
+    ChildHost content_;
+    std::optional<BoxDecoration> decoration_;
+    EdgeInsets padding_{};
+    std::optional<Alignment> alignment_;
+};
+
+}  // namespace zuna

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "layout/stack_layout.h"
+
+namespace zuna {
+
+// Children on top of each other, later ones above; children with "left",
+// "top", "right" or "bottom" are placed by those edges. Also the page
+// overlay, which is laid out the same way.
+class StackControl final : public Element {
+public:
+    StackControl(ControlPtr control, const BuildContext& context);
+    ~StackControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+
+private:
+    std::vector<StackItem> items() const;
+
+    std::unique_ptr<QQuickItem> root_;
+    ChildHosts children_;
+    StackSpec spec_;
+};
+
+// The stack items for hosts, positioned by their common edge properties.
+std::vector<StackItem> stackItems(const ChildHosts& children);
+
+}  // namespace zuna

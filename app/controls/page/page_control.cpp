@@ -1,0 +1,214 @@
+#include "page_control.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QCoroTask>
+#include <QCoroTimer>
+#include <QScreen>
+#include <QSysInfo>
+#include <QThread>
+#include <algorithm>
+#include <cctype>
+
+#include "controls/core/build_owner.h"
+#include "controls/core/control_host.h"
+#include "layout/box_constraints.h"
+#include "utils/debug_log.h"
+#include "utils/error.h"
+#include "utils/parsers/durations.h"
+#include "utils/parsers/numbers.h"
+#include "utils/theme/theme_parse.h"
+#include "view_control.h"
+#include "zuna_backend.h"
+
+namespace zuna {
+namespace {
+
+constexpr int kResizeDebounceMs = 100;
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The first platform whose name matches, windows when none does.
+std::string platformOf(const Control& page) {
+    const std::string given = page.get<std::string>("platform", "");
+    for (const char* name : {"android", "fuchsia", "iOS", "linux", "macOS", "windows"}) {
+        if (equalsIgnoringCase(given, name)) return name;
+    }
+    return "windows";
+}
+
+AssetLocation assetsOf(const ZunaBackend& session) {
+    return {session.options().pageUri.toStdString(), session.options().assetsDir.toStdString()};
+}
+
+Value localeList() {
+    List locales;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        const QLocale l(tag);
+        locales.push_back(Value(Map{{"language_code", QLocale::languageToCode(l.language()).toStdString()},
+                                    {"country_code", QLocale::territoryToCode(l.territory()).toStdString()},
+                                    {"script_code", QLocale::scriptToCode(l.script()).toStdString()}}));
+    }
+    return Value(std::move(locales));
+}
+
+}  // namespace
+
+void PageThemes::update(const Control& page, const AssetLocation& assets) {
+    const Value& record = page.property("theme");
+    const Value& darkRecord = page.property("dark_theme");
+    if (light_ && record == themeRecord_ && darkRecord == darkRecord_) return;
+    light_ = theme::parseTheme(record, assets, Brightness::Light);
+    dark_ = theme::parseTheme(darkRecord.isNil() ? record : darkRecord, assets, Brightness::Dark);
+    themeRecord_ = record;
+    darkRecord_ = darkRecord;
+}
+
+PageControl::PageControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context), root_(std::make_unique<QQuickItem>()) {
+    debugLog("Page.initState: " + std::to_string(this->control()->id()));
+    resizeDebounce_.setSingleShot(true);
+    resizeDebounce_.setInterval(kResizeDebounceMs);
+    QObject::connect(&resizeDebounce_, &QTimer::timeout, [this] {
+        this->context().session->updatePageSize(PageSize{pendingSize_.width, pendingSize_.height});
+    });
+    methodListener_ = this->control()->addInvokeMethodListener(
+        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
+    // A new platform brightness changes the theme in force.
+    sessionListener_ = context.session->listen([this] {
+        if (this->context().session->darkBrightness() != dark_ && host()) {
+            this->context().owner->scheduleRebuild(host());
+        }
+    });
+    setRoute("/");
+}
+
+PageControl::~PageControl() {
+    debugLog("Page.dispose: " + std::to_string(control()->id()));
+    control()->removeInvokeMethodListener(methodListener_);
+    context().session->unlisten(sessionListener_);
+}
+
+QQuickItem* PageControl::item() const {
+    return root_.get();
+}
+
+void PageControl::setRoute(const std::string& route) {
+    if (route == route_) return;
+    route_ = route;
+    context().session->onRouteUpdated(route);
+}
+
+void PageControl::update() {
+    const Control& page = *control();
+    debugLog("Page.build: " + std::to_string(page.id()));
+    ZunaBackend& session = *context().session;
+    const std::string platform = platformOf(page);
+    design_ = page.adaptive().value_or(false) && (platform == "iOS" || platform == "macOS") ? Design::Cupertino
+                                                                                           : Design::Material;
+    themes_.update(page, assetsOf(session));
+    dark_ = session.darkBrightness();
+    const auto mode = theme::getThemeMode(page);
+    const bool light = mode == ThemeMode::Light || ((!mode || mode == ThemeMode::System) && !dark_);
+
+    // The page themes everything below it.
+    BuildContext below = context();
+    below.theme = light ? themes_.light() : themes_.dark();
+    below.rtl = getBool(page, "rtl", false);
+
+    const auto views = page.children("views");
+    views_.reconcile(views, below, root_.get(), host());
+    for (size_t i = 0; i < views_.size(); ++i) {
+        const bool top = i + 1 == views_.size();
+        if (auto* view = dynamic_cast<ViewControl*>(views_[i].element())) view->setTop(top);
+        if (QQuickItem* item = views_[i].item()) item->setVisible(top);
+    }
+    if (QQuickWindow* window = root_->window()) {
+        window->setTitle(QString::fromStdString(page.get<std::string>("title", "")));
+        window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
+                                     : QColor(Qt::white));
+    }
+}
+
+Size PageControl::layout(const BoxConstraints& constraints) {
+    const Size size = constrain(constraints, biggest(constraints));
+    if (!views_.hosts().empty()) {
+        ControlHost& top = views_[views_.size() - 1];
+        top.layout(tight(size));
+        top.setOffset(Offset{0, 0});
+    }
+    reportMetrics(size);
+    return size;
+}
+
+void PageControl::reportMetrics(Size size) {
+    ZunaBackend& session = *context().session;
+    const bool known = session.firstPageSizeKnown();
+    QQuickWindow* window = root_->window();
+    PageMediaData media = session.media();
+    media.devicePixelRatio = window ? window->effectiveDevicePixelRatio() : 1.0;
+    media.orientation = size.width > size.height ? "landscape" : "portrait";
+    if (!known || media != session.media()) session.updateMedia(media);
+    if (size.width == session.pageSize().width && size.height == session.pageSize().height) return;
+    if (!known) {
+        session.updatePageSize(PageSize{size.width, size.height});
+    } else {
+        // Only the last size of a resize is sent.
+        pendingSize_ = size;
+        resizeDebounce_.start();
+    }
+}
+
+QCoro::Task<Value> PageControl::onMethod(std::string name, Value args) {
+    debugLog("Page." + name + "(" + args.toString() + ")");
+    if (name == "take_screenshot") co_return co_await takeScreenshot(args);
+    if (name == "push_route") {
+        const Value* route = args.isMap() ? args.map().find("route") : nullptr;
+        if (!route || !route->isText()) throw ZunaError("push_route: \"route\" is required");
+        setRoute(std::string(route->text()));
+        co_return Value();
+    }
+    if (name == "get_device_info") {
+        co_return Value(Map{{"computer_name", QSysInfo::machineHostName().toStdString()},
+                            {"number_of_cores", int64_t(QThread::idealThreadCount())},
+                            {"user_name", qEnvironmentVariable("USER").toStdString()},
+                            {"product_name", QSysInfo::prettyProductName().toStdString()},
+                            {"build_lab", QSysInfo::kernelVersion().toStdString()},
+                            {"locales", localeList()}});
+    }
+    if (name == "set_allowed_device_orientations") co_return Value();
+    throw ZunaError("Unknown Page method: " + name);
+}
+
+QCoro::Task<Value> PageControl::takeScreenshot(const Value& args) {
+    const Map empty;
+    const Map& a = args.isMap() ? args.map() : empty;
+    if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
+    const Value* delay = a.find("delay");
+    const auto wait = delay ? parseDuration(*delay) : std::nullopt;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(wait ? wait->microseconds / 1000 : 20));
+    QQuickWindow* window = root_->window();
+    if (!window || !window->isExposed()) co_return Value();
+    context().owner->flush();
+    QImage image = window->grabWindow();
+    if (const Value* ratio = a.find("pixel_ratio"); ratio && ratio->isNumber() && ratio->asNumber() > 0) {
+        const QSize logical = window->size();
+        image = image.scaled(QSize(int(logical.width() * ratio->asNumber()), int(logical.height() * ratio->asNumber())),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    co_return Value::bytes(std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())));
+}
+
+}  // namespace zuna

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QTimer>
+#include <qcoro/qcorotask.h>
+#include <memory>
+#include <string>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "utils/parsers/image_source.h"
+#include "utils/theme/theme.h"
+
+namespace zuna {
+
+// Light and dark themes of a page, rebuilt only when their records change.
+class PageThemes {
+public:
+    void update(const Control& page, const AssetLocation& assets);
+    const theme::ThemePtr& light() const { return light_; }
+    const theme::ThemePtr& dark() const { return dark_; }
+
+private:
+    Value themeRecord_, darkRecord_;
+    theme::ThemePtr light_, dark_;
+};
+
+// The root of the UI: themes, title, the route, the navigator of views
+// (the last visible view on top), the window's size and media reported to
+// the session, and the page methods (screenshots, routes, device info).
+class PageControl final : public Element {
+public:
+    PageControl(ControlPtr control, const BuildContext& context);
+    ~PageControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+
+    enum class Design { Material, Cupertino };
+    Design design() const { return design_; }
+
+private:
+    QCoro::Task<Value> onMethod(std::string name, Value args);
+    QCoro::Task<Value> takeScreenshot(const Value& args);
+    void reportMetrics(Size size);
+    void setRoute(const std::string& route);
+
+    std::unique_ptr<QQuickItem> root_;
+    ChildHosts views_;
+    PageThemes themes_;
+    Design design_ = Design::Material;
+    std::string route_;
+    uint64_t methodListener_ = 0;
+    uint64_t sessionListener_ = 0;
+    bool dark_ = false;
+    QTimer resizeDebounce_;
+    Size pendingSize_{};
+};
+
+}  // namespace zuna

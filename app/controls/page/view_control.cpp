@@ -1,0 +1,150 @@
+#include "view_control.h"
+
+#include <QQuickItem>
+
+#include "controls/core/build_owner.h"
+#include "controls/core/control_host.h"
+#include "controls/layout/stack_control.h"
+#include "controls/paint/decoration_item.h"
+#include "layout/box_constraints.h"
+#include "utils/debug_log.h"
+#include "utils/parsers/colors.h"
+#include "utils/parsers/geometry_parsers.h"
+#include "utils/parsers/numbers.h"
+#include "utils/parsers/parse_enum.h"
+#include "zuna_backend.h"
+
+namespace zuna {
+namespace {
+constexpr double kFloatingButtonMargin = 16;
+}
+
+ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context),
+      root_(std::make_unique<QQuickItem>()),
+      background_(new DecorationItem(root_.get())),
+      bodyItem_(new QQuickItem(root_.get())),
+      columnItem_(new QQuickItem(bodyItem_)),
+      overlayItem_(new QQuickItem(root_.get())) {
+    bodyItem_->setClip(true);
+    debugLog("View.initState: " + std::to_string(this->control()->id()));
+}
+
+ViewControl::~ViewControl() {
+    debugLog("View.dispose: " + std::to_string(control()->id()));
+    watch(overlayControl_, overlayListener_, nullptr);
+    watch(dialogsControl_, dialogsListener_, nullptr);
+}
+
+QQuickItem* ViewControl::item() const {
+    return root_.get();
+}
+
+std::string ViewControl::routeKey(const Control& view) {
+    const Value& route = view.property("route");
+    return route.isNil() ? std::to_string(view.id()) : view.get<std::string>("route", "");
+}
+
+void ViewControl::setTop(bool top) {
+    if (top == top_) return;
+    top_ = top;
+    update();
+    markNeedsLayout();
+}
+
+void ViewControl::watch(ControlPtr& watched, uint64_t& listener, ControlPtr now) {
+    if (watched == now) return;
+    if (watched && listener) watched->removeListener(listener);
+    watched = std::move(now);
+    listener = 0;
+    if (watched) {
+        listener = watched->addListener([this] {
+            if (host()) context().owner->scheduleRebuild(host());
+        });
+    }
+}
+
+void ViewControl::update() {
+    const Control& c = *control();
+    debugLog("View.build: " + std::to_string(c.id()));
+    const ThemeLookup* theme = context().theme.get();
+    BoxDecoration background;
+    background.color = getColor(c, "bgcolor", theme);
+    if (!background.color && context().theme) {
+        background.color = context().theme->color(theme::ThemeColor::ScaffoldBackground);
+    }
+    background_->setDecoration(background);
+
+    bodySpec_.direction = Axis::Vertical;
+    bodySpec_.main = getEnum<MainAxisAlignment>(c, "vertical_alignment", MainAxisAlignment::Start);
+    bodySpec_.cross = getEnum<CrossAxisAlignment>(c, "horizontal_alignment", CrossAxisAlignment::Start);
+    bodySpec_.spacing = getDouble(c, "spacing", 10.0);
+    bodySpec_.rtl = context().rtl;
+    padding_ = getEdgeInsets(c, "padding", EdgeInsets::all(10));
+    body_.reconcile(c.children("controls"), context(), columnItem_, host());
+
+    ControlPtr bar = c.child("appbar");
+    if (bar) bar->setNotifyParent(true);
+    appBar_.reconcile(bar, context(), root_.get(), host());
+    ControlPtr bottom = c.child("navigation_bar");
+    if (!bottom) bottom = c.child("bottom_appbar");
+    bottomBar_.reconcile(bottom, context(), root_.get(), host());
+    floatingButton_.reconcile(c.child("floating_action_button"), context(), root_.get(), host());
+
+    // The page's overlay and open dialogs live on the top view only.
+    const ControlPtr& page = context().session->page();
+    ControlPtr overlay = top_ && page ? page->child("_overlay") : nullptr;
+    ControlPtr dialogs = top_ && page ? page->child("_dialogs") : nullptr;
+    if (!overlay || !dialogs) overlay = dialogs = nullptr;
+    watch(overlayControl_, overlayListener_, overlay);
+    watch(dialogsControl_, dialogsListener_, dialogs);
+    std::vector<ControlPtr> above;
+    if (overlay) above = overlay->children("controls");
+    if (dialogs) {
+        auto open = dialogs->children("controls");
+        above.insert(above.end(), open.begin(), open.end());
+    }
+    overlay_.reconcile(above, context(), overlayItem_, host());
+    overlayItem_->setVisible(!above.empty());
+}
+
+Size ViewControl::layout(const BoxConstraints& constraints) {
+    const Size size = constrain(constraints, biggest(constraints));
+    background_->setBox(QRectF(0, 0, size.width, size.height));
+    double top = 0, bottom = size.height;
+    if (appBar_) {
+        top = appBar_->layout(BoxConstraints{size.width, size.width, 0, size.height}).height;
+        appBar_->setOffset(Offset{0, 0});
+    }
+    if (bottomBar_) {
+        const double h = bottomBar_->layout(BoxConstraints{size.width, size.width, 0, size.height - top}).height;
+        bottom -= h;
+        bottomBar_->setOffset(Offset{0, bottom});
+    }
+    const Size bodySize{size.width, std::max(0.0, bottom - top)};
+    bodyItem_->setPosition(QPointF(0, top));
+    bodyItem_->setSize(QSizeF(bodySize.width, bodySize.height));
+    overlayItem_->setPosition(QPointF(0, top));
+    overlayItem_->setSize(QSizeF(bodySize.width, bodySize.height));
+
+    std::vector<FlexItem> items;
+    items.reserve(body_.size());
+    for (const auto& h : body_.hosts()) {
+        const auto flex = h->flex();
+        items.push_back(FlexItem{h.get(), flex ? flex->flex : 0, flex ? flex->loose : false});
+    }
+    // The body column fills the scaffold body inside the padding; where it
+    // runs longer the body clips it.
+    const BoxConstraints inner = deflate(tight(bodySize), padding_);
+    columnItem_->setPosition(QPointF(padding_.left, padding_.top));
+    layoutFlex(bodySpec_, items, inner);
+    if (!overlay_.hosts().empty()) layoutStack(StackSpec{}, stackItems(overlay_), tight(bodySize));
+    if (floatingButton_) {
+        const Size fab = floatingButton_->layout(loose(bodySize));
+        floatingButton_->setOffset(Offset{size.width - fab.width - kFloatingButtonMargin,
+                                          bottom - fab.height - kFloatingButtonMargin});
+    }
+    return size;
+}
+
+}  // namespace zuna

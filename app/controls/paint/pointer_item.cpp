@@ -1,0 +1,63 @@
+#include "pointer_item.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+
+namespace zuna {
+namespace {
+constexpr int kLongPressMs = 500;
+}
+
+PointerItem::PointerItem(QQuickItem* parent) : QQuickItem(parent) {
+    longPressTimer_.setSingleShot(true);
+    longPressTimer_.setInterval(kLongPressMs);
+    connect(&longPressTimer_, &QTimer::timeout, this, [this] {
+        if (!pressed_ || !handlers_.longPress) return;
+        longPressed_ = true;
+        handlers_.longPress();
+    });
+}
+
+void PointerItem::setHandlers(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    const bool buttons = handlers_.tap || handlers_.tapDown || handlers_.longPress;
+    setAcceptedMouseButtons(buttons ? Qt::LeftButton : Qt::NoButton);
+    setAcceptHoverEvents(bool(handlers_.hover));
+}
+
+void PointerItem::setClickCursor(bool on) {
+    if (on) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
+}
+
+void PointerItem::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    longPressed_ = false;
+    if (handlers_.tapDown) handlers_.tapDown(event->position(), event->globalPosition());
+    if (handlers_.longPress) longPressTimer_.start();
+    event->accept();
+}
+
+void PointerItem::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    longPressTimer_.stop();
+    // A release outside the item, or after a long press, is no tap.
+    if (wasPressed && !longPressed_ && contains(event->position()) && handlers_.tap) handlers_.tap();
+    event->accept();
+}
+
+void PointerItem::mouseUngrabEvent() {
+    pressed_ = false;
+    longPressTimer_.stop();
+}
+
+void PointerItem::hoverEnterEvent(QHoverEvent*) {
+    if (handlers_.hover) handlers_.hover(true);
+}
+
+void PointerItem::hoverLeaveEvent(QHoverEvent*) {
+    if (handlers_.hover) handlers_.hover(false);
+}
+
+}  // namespace zuna

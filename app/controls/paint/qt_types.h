@@ -1,0 +1,29 @@
+#pragma once
+
+// The one place where our plain value types become Qt's.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+#include "utils/parsers/color.h"
+#include "utils/parsers/geometry.h"
+
+namespace zuna {
+
+struct TextStyle;
+
+inline QColor toQColor(const Color& c) {
+    return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
+}
+
+// A point of a box given as an alignment (-1..1 on each axis).
+inline QPointF alignedPoint(const QRectF& rect, const Alignment& a) {
+    return {rect.center().x() + a.x * rect.width() / 2, rect.center().y() + a.y * rect.height() / 2};
+}
+
+// The font a text style asks for; unset fields keep the base font's.
+QFont toQFont(const TextStyle& style, QFont base = QFont());
+
+}  // namespace zuna

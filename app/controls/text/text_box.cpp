@@ -1,0 +1,85 @@
+#include "text_box.h"
+
+#include <QFontMetricsF>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/core/item_factory.h"
+#include "layout/box_constraints.h"
+
+namespace zuna {
+namespace {
+// Values of the Qt Quick text item's enumerations.
+constexpr int kNoWrap = 0;
+constexpr int kWrap = 4;  // at word boundaries when possible, else anywhere
+constexpr int kElideNone = 3;
+constexpr int kElideRight = 1;
+constexpr int kProportionalHeight = 0;
+constexpr int kFixedHeight = 1;
+}  // namespace
+
+TextBox::TextBox(ItemFactory& items, QQuickItem* parent) : item_(items.create("Text", parent)) {
+    item_->setProperty("textFormat", 0);  // plain: the program's text is never markup
+}
+
+TextBox::~TextBox() {
+    delete item_;
+}
+
+bool TextBox::set(const QString& text, const Look& look) {
+    if (!first_ && text == text_ && look == look_) return false;
+    if (first_ || text != text_) item_->setProperty("text", text);
+    if (first_ || look.font != look_.font) item_->setProperty("font", look.font);
+    if (first_ || look.color != look_.color) item_->setProperty("color", look.color);
+    item_->setProperty("wrapMode", look.wrap ? kWrap : kNoWrap);
+    item_->setProperty("maximumLineCount", look.maxLines.value_or(INT_MAX));
+    item_->setProperty("elide", look.ellipsis ? kElideRight : kElideNone);
+    item_->setProperty("horizontalAlignment", look.horizontalAlignment);
+    // A line height is a multiple of the font size, not of the font's own
+    // line spacing: a fixed height in pixels.
+    const bool fixed = look.lineHeight && look.font.pixelSize() > 0;
+    item_->setProperty("lineHeightMode", fixed ? kFixedHeight : kProportionalHeight);
+    item_->setProperty("lineHeight", fixed ? *look.lineHeight * look.font.pixelSize() : 1.0);
+    text_ = text;
+    look_ = look;
+    first_ = false;
+    return true;
+}
+
+double TextBox::naturalWidth() const {
+    item_->resetWidth();
+    return std::ceil(item_->implicitWidth());
+}
+
+double TextBox::minWordWidth() const {
+    if (!look_.wrap) return naturalWidth();
+    const QFontMetricsF metrics(look_.font);
+    double widest = 0;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& word : text_.split(space, Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return std::ceil(widest);
+}
+
+double TextBox::heightForWidth(double width) {
+    item_->setWidth(width);
+    return std::ceil(item_->implicitHeight());
+}
+
+Size TextBox::layout(const BoxConstraints& c) {
+    const double natural = naturalWidth();
+    const double width = std::clamp(std::min(natural, c.maxWidth), c.minWidth, std::max(c.minWidth, c.maxWidth));
+    const double height = heightForWidth(width);
+    const Size size = constrain(c, Size{width, height});
+    item_->setSize(QSizeF(size.width, size.height));
+    return size;
+}
+
+double TextBox::baseline() const {
+    return item_->baselineOffset();
+}
+
+}  // namespace zuna

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+#include "utils/parsers/geometry.h"
+
+class QQuickItem;
+
+namespace zuna {
+
+class ItemFactory;
+
+// A run of plain text drawn by a Qt Quick text item, measured under box
+// constraints: as wide as its longest line, at most the maximum width, and
+// wrapped there unless told not to.
+class TextBox {
+public:
+    TextBox(ItemFactory& items, QQuickItem* parent);
+    ~TextBox();
+    TextBox(const TextBox&) = delete;
+    TextBox& operator=(const TextBox&) = delete;
+
+    QQuickItem* item() const { return item_; }
+
+    struct Look {
+        QFont font;
+        QColor color;
+        bool wrap = true;
+        std::optional<int> maxLines;
+        bool ellipsis = false;
+        int horizontalAlignment = 1;  // Qt::AlignLeft
+        std::optional<double> lineHeight;  // a multiple of the font size
+        bool operator==(const Look&) const = default;
+    };
+    // Changes only what differs; true when the size may have changed.
+    bool set(const QString& text, const Look& look);
+
+    Size layout(const BoxConstraints& constraints);
+    double naturalWidth() const;
+    // The widest word: as narrow as the text can wrap.
+    double minWordWidth() const;
+    double heightForWidth(double width);
+    double baseline() const;
+
+private:
+    QQuickItem* item_;
+    QString text_;
+    Look look_;
+    bool first_ = true;
+};
+
+}  // namespace zuna

@@ -1,0 +1,69 @@
+#include "text_control.h"
+
+#include <QQuickItem>
+
+#include "controls/core/item_factory.h"
+#include "text_box.h"
+#include "text_look.h"
+#include "utils/debug_log.h"
+#include "utils/parsers/colors.h"
+#include "utils/parsers/numbers.h"
+#include "utils/parsers/parse_enum.h"
+
+namespace zuna {
+
+TextControl::TextControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context), text_(std::make_unique<TextBox>(*context.items, nullptr)) {}
+
+TextControl::~TextControl() = default;
+
+QQuickItem* TextControl::item() const {
+    return text_->item();
+}
+
+void TextControl::update() {
+    const Control& c = *control();
+    debugLog("Text build: " + std::to_string(c.id()));
+    const ThemeLookup* theme = context().theme.get();
+    TextStyle style = defaultTextStyle(context());
+    if (auto themed = parseTextThemeStyle(c.property("theme_style"), theme)) style = style.mergedWith(*themed);
+    if (auto own = getTextStyle(c, "style", theme)) style = style.mergedWith(*own);
+    TextStyle single;
+    single.fontSize = getDouble(c, "size");
+    if (auto weight = c.get<std::string>("weight")) single.fontWeight = parseFontWeight(*weight);
+    single.italic = getBool(c, "italic");
+    single.fontFamily = c.get<std::string>("font_family");
+    single.color = getColor(c, "color", theme);
+    single.bgcolor = getColor(c, "bgcolor", theme);
+    single.overflow = getEnum<TextOverflow>(c, "overflow");
+    style = style.mergedWith(single);
+
+    TextBox::Look look = textLook(style, context());
+    look.horizontalAlignment = qtTextAlignment(getEnum<TextAlign>(c, "text_align", TextAlign::Start), context().rtl);
+    look.wrap = !getBool(c, "no_wrap", false);
+    if (auto maxLines = getInt(c, "max_lines"); maxLines && *maxLines > 0) look.maxLines = int(*maxLines);
+    if (text_->set(QString::fromStdString(c.get<std::string>("value", "")), look)) markNeedsLayout();
+}
+
+Size TextControl::layout(const BoxConstraints& constraints) {
+    return text_->layout(constraints);
+}
+
+double TextControl::minIntrinsicWidth(double) {
+    return text_->minWordWidth();
+}
+double TextControl::maxIntrinsicWidth(double) {
+    return text_->naturalWidth();
+}
+double TextControl::minIntrinsicHeight(double width) {
+    return text_->heightForWidth(width);
+}
+double TextControl::maxIntrinsicHeight(double width) {
+    return text_->heightForWidth(width);
+}
+
+std::optional<double> TextControl::baseline() const {
+    return text_->baseline();
+}
+
+}  // namespace zuna

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/element.h"
+
+namespace zuna {
+
+class TextBox;
+
+// A run of text in a style: the theme's body style, then "theme_style",
+// then "style", then the single style properties, each over the last.
+class TextControl final : public Element {
+public:
+    TextControl(ControlPtr control, const BuildContext& context);
+    ~TextControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+    std::optional<double> baseline() const override;
+
+private:
+    std::unique_ptr<TextBox> text_;
+};
+
+}  // namespace zuna
