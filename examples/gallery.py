@@ -53,7 +53,7 @@ def main(page):
             counter,
         ], spacing=16)),
         section("Stack with positioned children", Container(
-            width=320, height=120, bgcolor="surfacevariant", border_radius=12,
+            width=320, height=120, bgcolor="surfacecontainerhighest", border_radius=12,
             content=Stack([
                 Container(left=10, top=10, width=80, height=50, bgcolor="secondary", border_radius=8),
                 Container(right=10, bottom=10, width=120, height=40, bgcolor="tertiary", border_radius=8),

@@ -20,6 +20,27 @@ void BuildOwner::forget(ControlHost* host) {
     if (flushing_) forgotten_.insert(host);
 }
 
+void BuildOwner::registerHost(int64_t controlId, ControlHost* host) {
+    hosts_.emplace(controlId, host);
+}
+
+void BuildOwner::unregisterHost(int64_t controlId, ControlHost* host) {
+    auto [first, last] = hosts_.equal_range(controlId);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == host) {
+            hosts_.erase(it);
+            return;
+        }
+    }
+}
+
+ControlHost* BuildOwner::hostFor(int64_t controlId) const {
+    ControlHost* newest = nullptr;
+    auto [first, last] = hosts_.equal_range(controlId);
+    for (auto it = first; it != last; ++it) newest = it->second;
+    return newest;
+}
+
 void BuildOwner::scheduleLayout() {
     layoutPending_ = true;
     schedule();

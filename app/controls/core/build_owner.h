@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -28,12 +30,19 @@ public:
     // Runs the pending pass now (tests, screenshots).
     void flush();
 
+    // Every host registers while it exists, so that a control's element can
+    // be found by the control's id (the newest host when several show it).
+    void registerHost(int64_t controlId, ControlHost* host);
+    void unregisterHost(int64_t controlId, ControlHost* host);
+    ControlHost* hostFor(int64_t controlId) const;
+
 private:
     void schedule();
 
     std::vector<ControlHost*> dirty_;
     std::unordered_set<ControlHost*> forgotten_;  // destroyed during a pass
     std::function<void()> layoutPass_;
+    std::unordered_multimap<int64_t, ControlHost*> hosts_;
     bool scheduled_ = false;
     bool layoutPending_ = false;
     bool flushing_ = false;

@@ -39,12 +39,14 @@ ControlHost::ControlHost(ControlPtr control, std::optional<ControlKey> key, cons
     if (!internalsFlag(*control_, "skip_inherited_notifier")) {
         listener_ = control_->addListener([this] { context_.owner->scheduleRebuild(this); });
     }
+    context_.owner->registerHost(control_->id(), this);
     rebuild();
 }
 
 ControlHost::~ControlHost() {
     if (listener_) control_->removeListener(listener_);
-    if (context_.owner) context_.owner->forget(this);
+    context_.owner->unregisterHost(control_->id(), this);
+    context_.owner->forget(this);
 }
 
 QQuickItem* ControlHost::item() const {

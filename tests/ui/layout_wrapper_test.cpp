@@ -1,0 +1,82 @@
+// The common properties every visible control shares: size, margin,
+// alignment, expand, absolute position and size reports.
+
+#include "controls/core/error_control.h"
+#include "support/log_capture.h"
+#include "ui_fixture.h"
+
+namespace zuna::test {
+namespace {
+
+using LayoutWrapperTest = UiFixture;
+
+TEST_F(LayoutWrapperTest, ExpandSharesARowOnlyUnderAParentThatSharesSpace) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Row", "_i": 4, "spacing": 0, "_internals": {"host_expanded": true}, "controls": [
+            {"_c": "Container", "_i": 5, "height": 10, "expand": 1},
+            {"_c": "Container", "_i": 6, "height": 10, "expand": 3},
+            {"_c": "Container", "_i": 7, "height": 10, "width": 200},
+            {"_c": "Container", "_i": 8, "height": 10, "width": 100, "expand": true, "expand_loose": true,
+             "content": {"_c": "Text", "_i": 9, "value": "x"}}]},
+        {"_c": "Container", "_i": 10, "content":
+            {"_c": "Container", "_i": 11, "width": 30, "height": 10, "expand": 1}}]}])");
+    // 800 − 200 = 600 shared 1 : 3 : 1, the loose child keeping its own width.
+    EXPECT_DOUBLE_EQ(geometry(5).width(), 120);
+    EXPECT_DOUBLE_EQ(geometry(6).width(), 360);
+    EXPECT_DOUBLE_EQ(geometry(7).width(), 200);
+    EXPECT_DOUBLE_EQ(geometry(8).width(), 100);
+    EXPECT_DOUBLE_EQ(geometry(11).width(), 30);
+}
+
+constexpr const char* kPositionHint =
+    "Control can be positioned absolutely with \"left\", \"top\", \"right\" and \"bottom\" "
+    "properties inside Stack control only and page.overlay.";
+
+TEST_F(LayoutWrapperTest, AbsolutePositionWorksInsideAStackAndIsAnErrorElsewhere) {
+    LogCapture log;
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Column", "_i": 4, "controls": [{"_c": "Container", "_i": 5, "left": 10, "width": 20, "height": 20}]},
+        {"_c": "Container", "_i": 6, "width": 300, "height": 100, "content":
+            {"_c": "Stack", "_i": 7, "_internals": {"host_positioned": true}, "controls": [
+                {"_c": "Container", "_i": 8, "left": 10, "top": 20, "width": 20, "height": 20},
+                {"_c": "Container", "_i": 9, "right": 0, "bottom": 0, "width": 50, "height": 30}]}}]}])");
+    EXPECT_NE(dynamic_cast<ErrorControl*>(element(5)), nullptr);
+    EXPECT_TRUE(log.has("ErrorControl build: Error displaying Container"));
+    const QRectF stack = geometry(7);
+    EXPECT_EQ(geometry(8).topLeft() - stack.topLeft(), QPointF(10, 20));
+    EXPECT_EQ(geometry(9).bottomRight(), stack.bottomRight());
+    (void)kPositionHint;
+}
+
+TEST_F(LayoutWrapperTest, SizeMarginAlignmentAndAspectRatio) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Container", "_i": 4, "width": 200, "height": 100, "content":
+            {"_c": "Container", "_i": 5, "width": 50, "height": 20, "align": {"x": 1, "y": 1}, "margin": 5}},
+        {"_c": "Container", "_i": 8, "width": 120, "content": {"_c": "Container", "_i": 6, "aspect_ratio": 2}},
+        {"_c": "Container", "_i": 7, "width": 40, "height": 40, "opacity": 0.25}]}])");
+    const QRectF outer = geometry(4);
+    // Aligned to the bottom right inside the margin.
+    EXPECT_EQ(geometry(5), QRectF(outer.right() - 55, outer.bottom() - 25, 50, 20));
+    EXPECT_EQ(geometry(6).size(), QSizeF(120, 60));
+    EXPECT_DOUBLE_EQ(host(7)->item()->opacity(), 0.25);
+}
+
+TEST_F(LayoutWrapperTest, SizeChangeIsReportedOncePerSizeWithTheInterval) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Container", "_i": 4, "width": 100, "height": 50, "on_size_change": true,
+         "size_change_interval": 300}]}])");
+    auto sizes = [this] { return sent->events("size_change"); };
+    ASSERT_EQ(sizes(), std::vector<Value>{lit(R"({"w": 100.0, "h": 50.0})")});
+    // Changes within the interval are held; only the newest is reported
+    // when the interval has passed.
+    change(4, R"({"width": 120})");
+    change(4, R"({"width": 140})");
+    EXPECT_EQ(sizes().size(), 1u);
+    EXPECT_TRUE(runUntil([&] { return sizes().size() == 2; }));
+    EXPECT_EQ(sizes().back(), lit(R"({"w": 140.0, "h": 50.0})"));
+    runFor(std::chrono::milliseconds(350));
+    EXPECT_EQ(sizes().size(), 2u);
+}
+
+}  // namespace
+}  // namespace zuna::test

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "controls/core/build_owner.h"
+#include "controls/core/control_host.h"
+#include "controls/core/element.h"
+#include "support/literal.h"
+#include "support/run_loop.h"
+#include "recording_channel.h"
+#include "zuna_app.h"
+
+namespace zuna::test {
+
+// A real window with a client in it whose session talks to no program: the
+// test writes the page's views itself and looks at what the client shows.
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override { open(ZunaBackendOptions{}); }
+
+    void open(ZunaBackendOptions options, QSize size = QSize(800, 600)) {
+        app.reset();
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        window->show();
+        if (options.pageUri.isEmpty()) {
+            options.pageUri = QStringLiteral("test:");
+            options.channelBuilder = [sent = sent](auto, auto onPacket) {
+                return std::make_unique<RecordingChannel>(sent, std::move(onPacket));
+            };
+        }
+        app = std::make_unique<ZunaApp>(std::move(options), window->contentItem(), engine);
+        ASSERT_TRUE(QTest_waitExposed());
+        // Registered: events now go out instead of waiting in the send queue.
+        ASSERT_TRUE(runUntil([this] { return !session().isLoading(); }));
+    }
+
+    void TearDown() override {
+        app.reset();
+        window.reset();
+    }
+
+    // Replaces the page's views with the ones of the literal (a list of
+    // View wire maps) and lets the client build and lay them out.
+    void show(std::string_view views) {
+        page()->update(Map{{"views", lit(views)}}, true);
+        settle();
+    }
+
+    // Merges properties into a control, as a patch from the program would.
+    void change(int64_t id, std::string_view props) {
+        session().controlIndex().get(id)->update(lit(props).map(), true);
+        settle();
+    }
+
+    void settle() {
+        app->owner().flush();
+        runFor(std::chrono::milliseconds(20));
+        app->owner().flush();
+    }
+
+    ZunaBackend& session() const { return app->session(); }
+    ControlPtr page() const { return session().page(); }
+    ControlHost* host(int64_t id) const { return app->owner().hostFor(id); }
+    Element* element(int64_t id) const {
+        ControlHost* h = host(id);
+        return h ? h->element() : nullptr;
+    }
+    // Where the control's element is, in window coordinates.
+    QRectF geometry(int64_t id) const {
+        QQuickItem* item = host(id) ? host(id)->item() : nullptr;
+        if (!item) return {};
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    QImage grab() {
+        settle();
+        return window->grabWindow();
+    }
+
+    QQmlEngine engine;
+    std::shared_ptr<SentMessages> sent = std::make_shared<SentMessages>();
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<ZunaApp> app;
+
+private:
+    bool QTest_waitExposed() {
+        return runUntil([this] { return window->isExposed(); });
+    }
+};
+
+}  // namespace zuna::test
