@@ -1,15 +1,26 @@
 #pragma once
 
+#include "catalogue.h"
 #include "core/zuna_extension.h"
+#include "utils/parsers/core_icon_glyphs.h"
 
 namespace zuna {
 
-// Knows every built-in control type by its exact name. Types whose elements
-// do not exist yet answer nothing, so they show the unknown-control error.
+// Knows every built-in control type by its exact name, and the Material and
+// iOS-style icon sets. Types whose elements do not exist yet answer nothing,
+// so they show the unknown-control error.
 class ZunaCoreExtension final : public ZunaExtension {
 public:
+    ZunaCoreExtension();
+    ~ZunaCoreExtension() override;
+
     std::unique_ptr<Element> createWidget(const std::optional<ControlKey>& key, const ControlPtr& control,
                                           const BuildContext& context) override;
+    std::optional<IconGlyph> iconGlyph(int64_t icon) const override;
+
+private:
+    ControlCatalogue catalogue_;
+    CoreIconGlyphs glyphs_;
 };
 
 }  // namespace zuna

@@ -1,0 +1,12 @@
+#include "controls/catalogue.h"
+#include "page_control.h"
+#include "view_control.h"
+
+namespace zuna {
+
+void addPageControls(ControlCatalogue& catalogue) {
+    catalogue["Page"] = elementFactory<PageControl>();
+    catalogue["View"] = elementFactory<ViewControl>();
+}
+
+}  // namespace zuna
