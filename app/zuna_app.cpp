@@ -14,9 +14,13 @@ namespace zuna {
 ZunaApp::ZunaApp(ZunaBackendOptions options, QQuickItem* parentItem, QQmlEngine& engine, QObject* parent)
     : QObject(parent),
       parentItem_(parentItem),
+      engine_(engine),
       owner_(std::make_unique<BuildOwner>()),
       items_(std::make_unique<ItemFactory>(engine)) {
-    options.extensions.push_back(std::make_shared<ZunaCoreExtension>());
+    // A nested application gets its parent's list, which ends with the core already.
+    if (options.extensions.empty() || !dynamic_cast<ZunaCoreExtension*>(options.extensions.back().get())) {
+        options.extensions.push_back(std::make_shared<ZunaCoreExtension>());
+    }
     extensions_ = options.extensions;
     for (const auto& extension : extensions_) extension->initialize();
     session_ = std::make_unique<ZunaBackend>(std::move(options));
@@ -41,6 +45,7 @@ void ZunaApp::showPage() {
     context.session = session_.get();
     context.owner = owner_.get();
     context.items = items_.get();
+    context.engine = &engine_;
     context.extensions = &extensions_;
     pageHost_.reset();
     pageHost_ = std::make_unique<ControlHost>(session_->page(), std::nullopt, context, parentItem_, nullptr);

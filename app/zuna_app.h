@@ -22,7 +22,8 @@ class ZunaExtension;
 class ZunaApp : public QObject {
     Q_OBJECT
 public:
-    // The core extension is appended to the options' extensions.
+    // The core extension is appended to the options' extensions unless
+    // they end with it.
     ZunaApp(ZunaBackendOptions options, QQuickItem* parentItem, QQmlEngine& engine, QObject* parent = nullptr);
     ~ZunaApp() override;
 
@@ -35,6 +36,7 @@ private:
     void layoutPass();
 
     QQuickItem* parentItem_;
+    QQmlEngine& engine_;
     std::vector<std::shared_ptr<ZunaExtension>> extensions_;
     std::unique_ptr<BuildOwner> owner_;
     std::unique_ptr<ItemFactory> items_;

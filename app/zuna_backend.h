@@ -15,6 +15,7 @@
 #include "protocol/messages.h"
 #include "transport/backend_channel.h"
 #include "transport/data_channel.h"
+#include "transport/embedded_bridge.h"
 #include "transport/message.h"
 #include "utils/listener_list.h"
 
@@ -46,6 +47,9 @@ struct ZunaBackendOptions {
     bool multiView = false;
     // The application's extensions, then the core one; asked in order.
     std::vector<std::shared_ptr<ZunaExtension>> extensions;
+    // Makes bridges for nested applications with "inproc://" URLs, when the
+    // in-process bridge is set up.
+    NestedBridgeProvider nestedBridges;
 };
 
 struct PageSize {

@@ -36,6 +36,7 @@ QCoro::Task<void> BootHost::run() {
         prodApp_ = std::make_unique<ProdApp>(state_);
         prodApp_->start();
         options = prodApp_->backendOptions();
+        options.nestedBridges = state_.nestedBridgeProvider;
     }
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "startup/boot_status.h"
-#include "startup/embedded_bridge.h"
+#include "transport/embedded_bridge.h"
 #include "startup/environment_table.h"
 
 namespace zuna {

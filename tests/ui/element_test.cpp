@@ -6,6 +6,7 @@
 #include "controls/core/error_control.h"
 #include "controls/core/zuna_extension.h"
 #include "controls/layout/container_control.h"
+#include "controls/page/zuna_app_control.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
 
@@ -129,6 +130,21 @@ TEST_F(ElementTest, TextWrapsWithinItsWidth) {
     EXPECT_EQ(geometry(5).width(), 80);
     EXPECT_GT(geometry(5).height(), 2 * line);
     EXPECT_EQ(geometry(6).height(), line);
+}
+
+TEST_F(ElementTest, NestedApplicationHasItsOwnSessionForItsLife) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "ZunaApp", "_i": 4, "width": 200, "height": 100}]}])");
+    auto* nested = dynamic_cast<ZunaAppControl*>(element(4));
+    ASSERT_NE(nested, nullptr);
+    ZunaBackend& session = nested->app()->session();
+    EXPECT_NE(&session, &this->session());
+    EXPECT_EQ(session.options().pageUri, QStringLiteral("embedded:4"));
+    EXPECT_EQ(geometry(4).size(), QSizeF(200, 100));
+    // Its page fills the box it was given.
+    EXPECT_TRUE(runUntil([&] { return session.pageSize().width == 200; }));
+    show(R"([{"_c": "View", "_i": 3}])");
+    EXPECT_EQ(element(4), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "utils/theme/theme.h"
 
+class QQmlEngine;
 class QQuickItem;
 
 namespace zuna {
@@ -22,13 +23,14 @@ struct BuildContext {
     ZunaBackend* session = nullptr;
     BuildOwner* owner = nullptr;
     ItemFactory* items = nullptr;
+    QQmlEngine* engine = nullptr;  // for nested applications
     // Asked in order for elements and glyphs; the core extension comes last.
     const std::vector<std::shared_ptr<ZunaExtension>>* extensions = nullptr;
     theme::ThemePtr theme;  // the theme in force, never null once the page built
     bool rtl = false;
 
     friend bool operator==(const BuildContext& a, const BuildContext& b) {
-        return a.session == b.session && a.owner == b.owner && a.items == b.items &&
+        return a.session == b.session && a.owner == b.owner && a.items == b.items && a.engine == b.engine &&
                a.extensions == b.extensions && a.theme == b.theme && a.rtl == b.rtl;
     }
 };

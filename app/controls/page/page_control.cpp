@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QThread>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cctype>
 
@@ -22,6 +25,8 @@
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
 #include "utils/theme/theme_parse.h"
+#include "keyboard_events.h"
+#include "user_fonts.h"
 #include "view_control.h"
 #include "zuna_backend.h"
 
@@ -29,6 +34,27 @@ namespace zuna {
 namespace {
 
 constexpr int kResizeDebounceMs = 100;
+constexpr int kViewTransitionMs = 300;
+
+// Calls a function for the window's events it cares about.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<bool(QEvent*)> onEvent) : onEvent_(std::move(onEvent)) {}
+    bool eventFilter(QObject*, QEvent* event) override { return onEvent_(event); }
+
+private:
+    std::function<bool(QEvent*)> onEvent_;
+};
+
+const char* lifecycleName(Qt::ApplicationState state) {
+    switch (state) {
+        case Qt::ApplicationActive: return "resume";
+        case Qt::ApplicationInactive: return "inactive";
+        case Qt::ApplicationHidden: return "hide";
+        case Qt::ApplicationSuspended: return "pause";
+    }
+    return "inactive";
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -88,11 +114,22 @@ PageControl::PageControl(ControlPtr control, const BuildContext& context)
             this->context().owner->scheduleRebuild(host());
         }
     });
+    keyboard_ = std::make_unique<KeyboardEvents>(this->control());
     setRoute("/");
+    const std::weak_ptr<Control> page = this->control();
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, keyboard_.get(),
+                     [page](Qt::ApplicationState state) {
+                         if (auto p = page.lock()) {
+                             p->triggerEventWithoutSubscribers("app_lifecycle_state_change",
+                                                               Value(Map{{"state", lifecycleName(state)}}));
+                         }
+                     });
 }
 
 PageControl::~PageControl() {
     debugLog("Page.dispose: " + std::to_string(control()->id()));
+    if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
+    keyboard_->detach();
     control()->removeInvokeMethodListener(methodListener_);
     context().session->unlisten(sessionListener_);
 }
@@ -124,13 +161,10 @@ void PageControl::update() {
     below.theme = light ? themes_.light() : themes_.dark();
     below.rtl = getBool(page, "rtl", false);
 
-    const auto views = page.children("views");
-    views_.reconcile(views, below, root_.get(), host());
-    for (size_t i = 0; i < views_.size(); ++i) {
-        const bool top = i + 1 == views_.size();
-        if (auto* view = dynamic_cast<ViewControl*>(views_[i].element())) view->setTop(top);
-        if (QQuickItem* item = views_[i].item()) item->setVisible(top);
-    }
+    UserFonts::load(page, assetsOf(session), [owner = context().owner] { owner->scheduleLayout(); });
+    showViews(below);
+    watchWindow();
+    watchKeyboard();
     if (QQuickWindow* window = root_->window()) {
         window->setTitle(QString::fromStdString(page.get<std::string>("title", "")));
         window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
@@ -138,8 +172,127 @@ void PageControl::update() {
     }
 }
 
+void PageControl::showViews(const BuildContext& below) {
+    const Control& page = *control();
+    debugLog("Page navigator build: " + std::to_string(page.id()));
+    const auto views = page.children("views");
+    std::set<std::string> keys;
+    std::string routes;
+    for (const auto& view : views) {
+        keys.insert(ViewControl::routeKey(*view));
+        routes += ViewControl::routeKey(*view) + "\n";
+    }
+    std::erase_if(popped_, [&](const std::string& r) { return !keys.contains(r); });
+    std::erase_if(reported_, [&](const std::string& r) { return !keys.contains(r); });
+    std::vector<ControlPtr> shown;
+    for (const auto& view : views) {
+        if (!popped_.contains(ViewControl::routeKey(*view))) shown.push_back(view);
+    }
+    views_.reconcile(shown, below, root_.get(), host());
+    for (size_t i = 0; i < views_.size(); ++i) {
+        const bool top = i + 1 == views_.size();
+        if (auto* view = dynamic_cast<ViewControl*>(views_[i].element())) {
+            view->setNavigation(this);
+            view->setTop(top);
+        }
+        if (QQuickItem* item = views_[i].item()) item->setVisible(top);
+    }
+    ControlHost* top = views_.size() ? &views_[views_.size() - 1] : nullptr;
+    // The first views appear at once; a view that comes on top later moves in.
+    if (top && top != shownTop_ && routesShown_) animateIn(*top);
+    if (!shown.empty()) routesShown_ = routes;
+    shownTop_ = top;
+}
+
+void PageControl::animateIn(ControlHost& view) {
+    QQuickItem* item = view.item();
+    if (!item) return;
+    transition_ = std::make_unique<QVariantAnimation>();
+    transition_->setDuration(kViewTransitionMs);
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    transition_->setEasingCurve(QEasingCurve::OutCubic);
+    // A zoom and fade, the desktop's page transition.
+    QObject::connect(transition_.get(), &QVariantAnimation::valueChanged, item, [item](const QVariant& v) {
+        const double t = v.toDouble();
+        item->setOpacity(t);
+        item->setScale(0.92 + 0.08 * t);
+    });
+    item->setOpacity(0);
+    transition_->start();
+}
+
+void PageControl::markPopped(const std::string& route) {
+    if (popped_.insert(route).second && host()) context().owner->scheduleRebuild(host());
+    if (reported_.insert(route).second) {
+        control()->triggerEventWithoutSubscribers("view_pop", Value(Map{{"route", route}}));
+    }
+}
+
+void PageControl::popConfirmed(const Control& view) {
+    const auto views = control()->children("views");
+    if (!views.empty() && views.front().get() == &view) {
+        // Leaving the first view is leaving the application's navigation,
+        // which a desktop window does not do by itself.
+        debugLog("SystemNavigator.pop");
+        return;
+    }
+    markPopped(ViewControl::routeKey(view));
+}
+
+bool PageControl::handleBack() {
+    debugLog("Page._handleSystemPopRoute");
+    if (views_.size() == 0) return false;
+    ControlHost& top = views_[views_.size() - 1];
+    const Control& view = *top.control();
+    const bool canPop = getBool(view, "can_pop", true);
+    const bool asks = view.hasEventHandler("confirm_pop");
+    if (!canPop) {
+        if (!asks) return false;
+        if (auto* element = dynamic_cast<ViewControl*>(top.element())) element->confirmPop();
+        return true;
+    }
+    if (views_.size() < 2) return false;
+    markPopped(ViewControl::routeKey(view));
+    return true;
+}
+
+void PageControl::watchWindow() {
+    QQuickWindow* window = root_->window();
+    if (window == watchedWindow_) return;
+    if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
+    watchedWindow_ = window;
+    if (!window) return;
+    windowWatch_ = std::make_unique<EventWatch>([this](QEvent* event) {
+        // Back: the back key, Alt+Left, or the mouse's back button.
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool back = key->key() == Qt::Key_Back ||
+                              (key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier);
+            if (back) return handleBack();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::BackButton) return handleBack();
+        }
+        return false;
+    });
+    window->installEventFilter(windowWatch_.get());
+}
+
+void PageControl::watchKeyboard() {
+    if (control()->hasEventHandler("keyboard_event")) {
+        keyboard_->attach(root_->window());
+    } else {
+        keyboard_->detach();
+    }
+}
+
 Size PageControl::layout(const BoxConstraints& constraints) {
     const Size size = constrain(constraints, biggest(constraints));
+    // The window is known once the page is laid out in it.
+    if (root_->window() != watchedWindow_) {
+        watchWindow();
+        watchKeyboard();
+    }
     if (!views_.hosts().empty()) {
         ControlHost& top = views_[views_.size() - 1];
         top.layout(tight(size));

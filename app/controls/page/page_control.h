@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QTimer>
+#include <QVariantAnimation>
 #include <qcoro/qcorotask.h>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "view_control.h"
 #include "utils/parsers/image_source.h"
 #include "utils/theme/theme.h"
+
+class QQuickWindow;
 
 namespace zuna {
 
@@ -27,7 +33,9 @@ private:
 // The root of the UI: themes, title, the route, the navigator of views
 // (the last visible view on top), the window's size and media reported to
 // the session, and the page methods (screenshots, routes, device info).
-class PageControl final : public Element {
+class KeyboardEvents;
+
+class PageControl final : public Element, private ViewNavigation {
 public:
     PageControl(ControlPtr control, const BuildContext& context);
     ~PageControl() override;
@@ -39,7 +47,18 @@ public:
     enum class Design { Material, Cupertino };
     Design design() const { return design_; }
 
+    // Back from the platform (a back key or mouse button): true when handled.
+    bool handleBack();
+    // The view of that route disappears at once and "view_pop" is reported,
+    // once until the program removes the view.
+    void markPopped(const std::string& route);
+
 private:
+    void popConfirmed(const Control& view) override;
+    void showViews(const BuildContext& below);
+    void animateIn(ControlHost& view);
+    void watchKeyboard();
+    void watchWindow();
     QCoro::Task<Value> onMethod(std::string name, Value args);
     QCoro::Task<Value> takeScreenshot(const Value& args);
     void reportMetrics(Size size);
@@ -55,6 +74,17 @@ private:
     bool dark_ = false;
     QTimer resizeDebounce_;
     Size pendingSize_{};
+
+    // Navigation: routes hidden because they were popped, routes already
+    // reported, the route keys of the last build that had views.
+    std::set<std::string> popped_, reported_;
+    std::optional<std::string> routesShown_;
+    ControlHost* shownTop_ = nullptr;
+    std::unique_ptr<QVariantAnimation> transition_;
+
+    std::unique_ptr<KeyboardEvents> keyboard_;
+    std::unique_ptr<QObject> windowWatch_;  // back keys, lifecycle
+    QQuickWindow* watchedWindow_ = nullptr;
 };
 
 }  // namespace zuna

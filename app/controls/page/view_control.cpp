@@ -4,6 +4,7 @@
 
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
+#include "utils/one_shot.h"
 #include "controls/layout/stack_control.h"
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
@@ -17,7 +18,14 @@
 namespace zuna {
 namespace {
 constexpr double kFloatingButtonMargin = 16;
-}
+constexpr auto kConfirmPopTimeout = std::chrono::seconds(300);
+}  // namespace
+
+struct ViewControl::PendingPop {
+    std::shared_ptr<OneShot> answered = std::make_shared<OneShot>();
+    bool shouldPop = false;
+    bool aborted = false;
+};
 
 ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
@@ -28,10 +36,18 @@ ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
       overlayItem_(new QQuickItem(root_.get())) {
     bodyItem_->setClip(true);
     debugLog("View.initState: " + std::to_string(this->control()->id()));
+    methodListener_ = this->control()->addInvokeMethodListener(
+        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
 }
 
 ViewControl::~ViewControl() {
     debugLog("View.dispose: " + std::to_string(control()->id()));
+    *alive_ = false;
+    control()->removeInvokeMethodListener(methodListener_);
+    if (pendingPop_) {
+        pendingPop_->aborted = true;
+        pendingPop_->answered->release();
+    }
     watch(overlayControl_, overlayListener_, nullptr);
     watch(dialogsControl_, dialogsListener_, nullptr);
 }
@@ -50,6 +66,38 @@ void ViewControl::setTop(bool top) {
     top_ = top;
     update();
     markNeedsLayout();
+}
+
+QCoro::Task<Value> ViewControl::onMethod(std::string name, Value args) {
+    if (name == "confirm_pop") {
+        // An answer with nothing pending, or after it completed, is ignored.
+        if (pendingPop_ && !pendingPop_->answered->isReleased()) {
+            const Value* answer = args.isMap() ? args.map().find("should_pop") : nullptr;
+            pendingPop_->shouldPop = answer && answer->isBool() && answer->asBool();
+            pendingPop_->answered->release();
+        }
+    }
+    // The drawer methods do nothing until the view has drawers; other names
+    // are ignored.
+    co_return Value();
+}
+
+QCoro::Task<void> ViewControl::confirmPop() {
+    debugLog("Page.onPopInvokedWithResult()");
+    if (pendingPop_) {
+        debugLog("confirm_pop: Aborted");
+        pendingPop_->aborted = true;
+        pendingPop_->answered->release();
+    }
+    auto pending = std::make_shared<PendingPop>();
+    pendingPop_ = pending;
+    const std::shared_ptr<bool> alive = alive_;
+    control()->triggerEvent("confirm_pop");
+    const bool answered = co_await pending->answered->wait(
+        std::chrono::duration_cast<std::chrono::milliseconds>(kConfirmPopTimeout));
+    if (!*alive || pending->aborted) co_return;
+    if (pendingPop_ == pending) pendingPop_.reset();
+    if (answered && pending->shouldPop && navigation_) navigation_->popConfirmed(*control());
 }
 
 void ViewControl::watch(ControlPtr& watched, uint64_t& listener, ControlPtr now) {

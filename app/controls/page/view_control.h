@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
@@ -9,6 +10,15 @@
 namespace zuna {
 
 class DecorationItem;
+class OneShot;
+
+// What a view asks of the page that shows it.
+class ViewNavigation {
+public:
+    virtual ~ViewNavigation() = default;
+    // The program confirmed leaving the view.
+    virtual void popConfirmed(const Control& view) = 0;
+};
 
 // One screen of the page: a scaffold with an app bar slot, the body (a
 // padded column of the view's controls), bottom bar and floating button
@@ -24,10 +34,17 @@ public:
 
     // The page tells its last view that it carries the overlay.
     void setTop(bool top);
+    void setNavigation(ViewNavigation* navigation) { navigation_ = navigation; }
+    // Back was refused by "can_pop": asks the program through "confirm_pop"
+    // and leaves the view when it answers true within 300 seconds. A second
+    // request while one is pending fails the first with "Aborted".
+    QCoro::Task<void> confirmPop();
     // The route that names the view: its "route", else its id.
     static std::string routeKey(const Control& view);
 
 private:
+    struct PendingPop;
+    QCoro::Task<Value> onMethod(std::string name, Value args);
     void watch(ControlPtr& watched, uint64_t& listener, ControlPtr now);
 
     std::unique_ptr<QQuickItem> root_;
@@ -43,6 +60,10 @@ private:
     FlexSpec bodySpec_;
     EdgeInsets padding_ = EdgeInsets::all(10);
     bool top_ = false;
+    ViewNavigation* navigation_ = nullptr;
+    std::shared_ptr<PendingPop> pendingPop_;
+    uint64_t methodListener_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ControlPtr overlayControl_, dialogsControl_;
     uint64_t overlayListener_ = 0, dialogsListener_ = 0;
 };

@@ -1,0 +1,199 @@
+// Figures of the rendering client in a real window (Xvfb when headless):
+//   cold start to the first frame of a 200-control page, against a bare Qt
+//   Quick window opened and drawn the same way;
+//   a one-property patch to the end of the frame that shows it;
+//   a page of 2,000 visible containers with texts: first frame and memory.
+//
+//   ui_bench                 runs everything and prints the figures
+//   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
+//   ui_bench --child client  (internal) the client on a 200-control page
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "controls/core/build_owner.h"
+#include "scripted_channel.h"
+#include "zuna_app.h"
+
+using namespace zuna;
+using zuna::bench::ScriptedChannel;
+
+namespace {
+
+Value control(const char* type, int64_t id, Map props) {
+    props.set("_c", type);
+    props.set("_i", id);
+    return Value(std::move(props));
+}
+
+// A view of `count` containers, each holding a text.
+Map pageOfContainers(int count, int64_t firstId) {
+    List controls;
+    int64_t id = firstId;
+    for (int i = 0; i < count; ++i) {
+        const int64_t containerId = id++;
+        Value text = control("Text", id++, Map{{"value", "Item " + std::to_string(i)}});
+        controls.push_back(control("Container", containerId,
+                                   Map{{"content", text}, {"bgcolor", "primarycontainer"}, {"padding", 4},
+                                       {"width", 120}}));
+    }
+    Value row = control("Row", id++, Map{{"controls", Value(std::move(controls))}, {"wrap", true},
+                                         {"spacing", 2}, {"run_spacing", 2}});
+    return Map{{"views", Value(List{control("View", 3, Map{{"route", "/"}, {"controls", Value(List{row})}})})}};
+}
+
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// A window with the client in it, fed by the benchmark.
+struct Client {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::shared_ptr<ScriptedChannel::Script> script = std::make_shared<ScriptedChannel::Script>();
+    std::unique_ptr<ZunaApp> app;
+
+    explicit Client(Map pagePatch) {
+        script->pagePatch = std::move(pagePatch);
+        window.resize(1280, 800);
+        ZunaBackendOptions options;
+        options.pageUri = QStringLiteral("bench:");
+        options.channelBuilder = [s = script](auto, auto onPacket) {
+            return std::make_unique<ScriptedChannel>(s, std::move(onPacket));
+        };
+        app = std::make_unique<ZunaApp>(std::move(options), window.contentItem(), engine);
+        window.show();
+    }
+    // Runs the loop until the next frame is on screen.
+    void waitFrame() {
+        bool swapped = false;
+        auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        QElapsedTimer limit;
+        limit.start();
+        while (!swapped && limit.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QObject::disconnect(c);
+    }
+    bool showsControl(int64_t id) { return app->owner().hostFor(id) != nullptr; }
+};
+
+// Child: prints "frame" once the window shows what it should.
+int child(const QString& mode) {
+    if (mode == QLatin1String("bare")) {
+        QQuickWindow window;
+        window.resize(1280, 800);
+        auto* rect = new QQuickItem(window.contentItem());
+        rect->setSize(QSizeF(100, 100));
+        window.setColor(Qt::white);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+            std::puts("frame");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        window.show();
+        return QCoreApplication::exec();
+    }
+    Client client(pageOfContainers(100, 100));  // 200 controls: 100 containers with a text each
+    QObject::connect(&client.window, &QQuickWindow::frameSwapped, [&] {
+        if (!client.showsControl(100)) return;
+        std::puts("frame");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}
+
+double coldStartMs(const QString& mode) {
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+    while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
+        process.waitForReadyRead(50);
+        if (process.readAll().contains("frame")) {
+            const double ms = timer.nsecsElapsed() / 1e6;
+            process.waitForFinished(5000);
+            return ms;
+        }
+    }
+    return -1;
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("--child")) return child(args[2]);
+
+    // Cold starts: best of five, bare window and client alternating.
+    double bare = 1e9, client = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        bare = std::min(bare, coldStartMs(QStringLiteral("bare")));
+        client = std::min(client, coldStartMs(QStringLiteral("client")));
+    }
+    std::printf("cold start to first frame, 200 controls: %.1f ms (target <= 400 ms); bare Qt Quick window %.1f ms; ratio %.2f\n",
+                client, bare, client / bare);
+
+    {
+        // One property of one text, changed 300 times; each to the end of its frame.
+        Client c(pageOfContainers(100, 100));
+        while (!c.showsControl(101)) c.waitFrame();
+        std::vector<double> latencies;
+        for (int i = 0; i < 300; ++i) {
+            const Message patch{MessageAction::patchControl,
+                                Map{{"id", int64_t(101)},
+                                    {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                         Value(List{Value(int64_t(0)), Value(int64_t(0)),
+                                                                    Value("value"), Value("Tick " + std::to_string(i))})})}}};
+            QElapsedTimer timer;
+            timer.start();
+            ScriptedChannel::deliverTo(*c.script, patch);
+            c.waitFrame();
+            latencies.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("one-property patch to end of frame: p50 %.2f ms, p99 %.2f ms (targets <= 8 ms, <= 16 ms)\n",
+                    percentile(latencies, 0.5), percentile(latencies, 0.99));
+    }
+    {
+        // 2,000 containers with texts arrive in one patch.
+        const double before = residentMegabytes();
+        Client c(Map{});
+        c.waitFrame();
+        const Map patch = pageOfContainers(2000, 100);
+        const Message message{MessageAction::patchControl,
+                              Map{{"id", int64_t(1)},
+                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
+                                                                  *patch.find("views")})})}}};
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedChannel::deliverTo(*c.script, message);
+        while (!c.showsControl(100)) c.waitFrame();
+        c.waitFrame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
+                    "(target <= 250 MB; %.0f MB before the page)\n",
+                    ms, residentMegabytes(), before);
+    }
+    return 0;
+}

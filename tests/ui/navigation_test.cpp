@@ -1,0 +1,99 @@
+// Views as a navigation stack: back, "view_pop", confirming a pop, and the
+// page's keyboard events.
+
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "ui_fixture.h"
+
+namespace zuna::test {
+namespace {
+
+class NavigationTest : public UiFixture {
+protected:
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QGuiApplication::sendEvent(window.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QGuiApplication::sendEvent(window.get(), &release);
+        settle();
+    }
+    void back() { key(Qt::Key_Left, Qt::AltModifier); }
+    bool shown(int64_t id) const { return host(id) && host(id)->item() && host(id)->item()->isVisible(); }
+
+    void answer(int64_t view, bool shouldPop) {
+        bool done = false;
+        call(session().controlIndex().get(view), Value(Map{{"should_pop", shouldPop}}), done);
+        runUntil([&] { return done; });
+        settle();
+    }
+
+private:
+    static QCoro::Task<void> call(ControlPtr view, Value args, bool& done) {
+        co_await view->invokeMethod(std::string("confirm_pop"), std::move(args), Duration{5'000'000});
+        done = true;
+    }
+};
+
+TEST_F(NavigationTest, BackPopsTheTopViewAtOnceAndReportsItOnce) {
+    show(R"([{"_c": "View", "_i": 3, "route": "/"}, {"_c": "View", "_i": 4, "route": "/b"}])");
+    EXPECT_TRUE(shown(4));
+    EXPECT_FALSE(shown(3));
+    // The first views appear without a transition.
+    EXPECT_EQ(host(4)->item()->opacity(), 1.0);
+
+    back();
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(host(4), nullptr);
+    back();  // the program has not answered yet: nothing more for /b
+    EXPECT_EQ(sent->events("view_pop"), std::vector<Value>{lit(R"({"route": "/b"})")});
+
+    // The program removes /b, later shows a new view with that route: it
+    // can be popped and reported again, and it moves in.
+    show(R"([{"_c": "View", "_i": 3, "route": "/"}])");
+    show(R"([{"_c": "View", "_i": 3, "route": "/"}, {"_c": "View", "_i": 5, "route": "/b"}])");
+    EXPECT_LT(host(5)->item()->opacity(), 1.0);
+    EXPECT_TRUE(runUntil([&] { return host(5)->item()->opacity() == 1.0; }));
+    back();
+    EXPECT_EQ(sent->events("view_pop").size(), 2u);
+}
+
+TEST_F(NavigationTest, ViewWithoutRouteIsNamedByItsId) {
+    show(R"([{"_c": "View", "_i": 3}, {"_c": "View", "_i": 4}])");
+    back();
+    EXPECT_EQ(sent->events("view_pop"), std::vector<Value>{lit(R"({"route": "4"})")});
+}
+
+TEST_F(NavigationTest, ConfirmPopAsksTheProgramFirst) {
+    show(R"([{"_c": "View", "_i": 3, "route": "/"},
+             {"_c": "View", "_i": 4, "route": "/edit", "can_pop": false, "on_confirm_pop": true}])");
+    back();
+    EXPECT_EQ(sent->events("confirm_pop").size(), 1u);
+    answer(4, false);
+    EXPECT_TRUE(shown(4));
+    EXPECT_TRUE(sent->events("view_pop").empty());
+
+    back();
+    EXPECT_EQ(sent->events("confirm_pop").size(), 2u);
+    answer(4, true);
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(sent->events("view_pop"), std::vector<Value>{lit(R"({"route": "/edit"})")});
+}
+
+TEST_F(NavigationTest, KeyboardEventsWhileThePageListens) {
+    key(Qt::Key_A, Qt::NoModifier, "a");
+    EXPECT_TRUE(sent->events("keyboard_event").empty());
+    change(1, R"({"on_keyboard_event": true})");
+    key(Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(sent->events("keyboard_event").empty());
+    key(Qt::Key_A, Qt::ShiftModifier, "A");
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(sent->events("keyboard_event"),
+              (std::vector<Value>{
+                  lit(R"({"key": "A", "shift": true, "ctrl": false, "alt": false, "meta": false})"),
+                  lit(R"({"key": "Enter", "shift": false, "ctrl": true, "alt": false, "meta": false})")}));
+}
+
+}  // namespace
+}  // namespace zuna::test
