@@ -14,6 +14,8 @@
     zuna.run(main, tcp=("127.0.0.1", 8550))
 """
 
+from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeArea,
+                    TransparentPointer, VerticalDivider)
 from .control import Control, ControlEvent, ControlList
 from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField
 from .packets import Action
@@ -27,6 +29,8 @@ __all__ = [
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
     "Icons", "Page", "Row", "Server", "Session", "Stack", "Text", "TextField", "View",
     "Window", "run", "start_server",
+    "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
+    "TransparentPointer", "VerticalDivider",
 ]
 
 

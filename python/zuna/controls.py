@@ -15,10 +15,12 @@ class Text(Control):
 
 
 class Icon(Control):
+    """An icon number from `Icons` or `CupertinoIcons`."""
+
     _type = "Icon"
 
-    def __init__(self, name=None, **props):
-        super().__init__(name=name, **props)
+    def __init__(self, icon=None, **props):
+        super().__init__(icon=icon, **props)
 
 
 class Column(Control):

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/element.h"
+#include "utils/parsers/enums.h"
+#include "utils/parsers/geometry.h"
+
+namespace zuna {
+
+class DecorationItem;
+
+// "Divider" (a horizontal line) and "VerticalDivider": a line of some
+// thickness across the space they take, indented at both ends, centred in
+// their own extent ("height", or "width" for the vertical one).
+class DividerControl final : public Element {
+public:
+    // The direction the line runs in.
+    DividerControl(ControlPtr control, const BuildContext& context, Axis axis);
+    ~DividerControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Wrapper wrapper() const override { return Wrapper::Base; }
+    Size layout(const BoxConstraints& constraints) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+
+private:
+    Axis axis_;
+    std::unique_ptr<QQuickItem> root_;
+    DecorationItem* line_;
+    double space_ = 16;
+    double thickness_ = 1;
+    double leadingIndent_ = 0;
+    double trailingIndent_ = 0;
+};
+
+}  // namespace zuna

@@ -1,0 +1,111 @@
+#include "responsive_row_control.h"
+
+#include <QQuickItem>
+#include <cmath>
+#include <vector>
+
+#include "controls/core/control_host.h"
+#include "layout/box_constraints.h"
+#include "utils/debug_log.h"
+#include "utils/parsers/parse_enum.h"
+#include "utils/parsers/record.h"
+#include "utils/parsers/responsive_number.h"
+
+namespace zuna {
+namespace {
+
+// The row's own "breakpoints" (entries that are not numbers left out), else
+// the page's.
+Breakpoints breakpointsOf(const Control& row, const Breakpoints& page) {
+    const Value& value = row.property("breakpoints");
+    if (!value.isMap()) return page;
+    Breakpoints own;
+    for (const auto& [name, minWidth] : value.map()) {
+        if (minWidth.isNumber()) own.emplace_back(textOf(name), minWidth.asNumber());
+    }
+    return own;
+}
+
+}  // namespace
+
+ResponsiveRowControl::ResponsiveRowControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context),
+      pageSize_(withPageSize(*this)),
+      root_(std::make_unique<QQuickItem>()),
+      grid_(new QQuickItem(root_.get())) {}
+
+ResponsiveRowControl::~ResponsiveRowControl() = default;
+
+QQuickItem* ResponsiveRowControl::item() const {
+    return root_.get();
+}
+
+void ResponsiveRowControl::update() {
+    const Control& c = *control();
+    debugLog("ResponsiveRow build: " + std::to_string(c.id()));
+    alignment_ = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
+    crossAlignment_ = getEnum<CrossAxisAlignment>(c, "vertical_alignment", CrossAxisAlignment::Start);
+    children_.reconcile(c.children("controls"), context(), grid_, host());
+}
+
+ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constraints) {
+    const Control& c = *control();
+    const PageSizeViewModel& page = pageSize_->value();
+    const Breakpoints breakpoints = breakpointsOf(c, page.breakpoints);
+    const double width = page.size.width;
+    auto resolve = [&](const Control& owner, std::string_view name, double defaultValue) {
+        return getBreakpointNumber(getResponsiveNumber(owner, name, defaultValue), breakpoints, width);
+    };
+    ResponsiveRowSpec spec;
+    spec.columns = resolve(c, "columns", 12);
+    spec.spacing = resolve(c, "spacing", 10);
+    spec.runSpacing = resolve(c, "run_spacing", 10);
+    spec.alignment = alignment_;
+    spec.crossAlignment = crossAlignment_;
+    spec.rtl = context().rtl;
+    // A child's "col" is read here rather than in update(): changing it
+    // rebuilds only the child, whose new layout then reaches this row.
+    std::vector<ResponsiveRowItem> items;
+    items.reserve(children_.size());
+    for (const auto& child : children_.hosts()) {
+        const double col = resolve(*child->control(), "col", 12);
+        if (QQuickItem* item = child->item()) item->setVisible(col > 0);
+        items.push_back(ResponsiveRowItem{child.get(), col});
+    }
+    return layoutResponsiveRow(spec, items, constraints);
+}
+
+Size ResponsiveRowControl::layout(const BoxConstraints& constraints) {
+    try {
+        const ResponsiveRowResult result = arrange(constraints);
+        if (result.unboundedWidth) {
+            return showError(constraints, "Error displaying ResponsiveRow: width is unbounded.",
+                             "Set a fixed width, a non-zero expand, or place it inside a control with bounded width.");
+        }
+        error_.clear();
+        grid_->setVisible(true);
+        return result.size;
+    } catch (const std::exception& e) {
+        return showError(constraints, "Error displaying ResponsiveRow", e.what());
+    }
+}
+
+Size ResponsiveRowControl::showError(const BoxConstraints& constraints, const std::string& message,
+                                     const std::string& details) {
+    grid_->setVisible(false);
+    error_.show(*this, root_.get(), message, details);
+    const Size size = error_.layout(constraints);
+    error_.setOffset(Offset{0, 0});
+    return size;
+}
+
+double ResponsiveRowControl::heightFor(double width) {
+    if (!std::isfinite(width)) return 0;
+    try {
+        return arrange(BoxConstraints{0, width, 0, kUnbounded}).size.height;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace zuna

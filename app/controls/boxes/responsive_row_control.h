@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "controls/core/error_slot.h"
+#include "controls/core/page_size.h"
+#include "layout/responsive_row.h"
+
+namespace zuna {
+
+// "ResponsiveRow": a grid of "columns" columns in which each child spans
+// its "col" columns; every number may differ by the page width's
+// breakpoint. Children that do not fit flow into further runs.
+class ResponsiveRowControl final : public Element {
+public:
+    ResponsiveRowControl(ControlPtr control, const BuildContext& context);
+    ~ResponsiveRowControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+    // A grid shares out whatever width it gets: it asks for none.
+    double minIntrinsicWidth(double) override { return 0; }
+    double maxIntrinsicWidth(double) override { return 0; }
+    double minIntrinsicHeight(double width) override { return heightFor(width); }
+    double maxIntrinsicHeight(double width) override { return heightFor(width); }
+
+private:
+    // Resolves the numbers for the page width and lays the children out.
+    // Raises for numbers that do not resolve.
+    ResponsiveRowResult arrange(const BoxConstraints& constraints);
+    double heightFor(double width);
+    Size showError(const BoxConstraints& constraints, const std::string& message, const std::string& details);
+
+    std::unique_ptr<SessionSelector<PageSizeViewModel>> pageSize_;
+    std::unique_ptr<QQuickItem> root_;
+    QQuickItem* grid_;  // holds the children; hidden while the error shows
+    ChildHosts children_;
+    ErrorSlot error_;
+    MainAxisAlignment alignment_ = MainAxisAlignment::Start;
+    CrossAxisAlignment crossAlignment_ = CrossAxisAlignment::Start;
+};
+
+}  // namespace zuna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+
+namespace zuna {
+
+// An element around at most one child control, its "content": keeps the
+// child's host under its own item and answers the four intrinsic questions
+// through one function.
+class SingleChildControl : public Element {
+public:
+    ~SingleChildControl() override;
+
+    QQuickItem* item() const override { return root_.get(); }
+    double minIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MinWidth, height); }
+    double maxIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MaxWidth, height); }
+    double minIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MinHeight, width); }
+    double maxIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MaxHeight, width); }
+    std::optional<double> baseline() const override;
+
+protected:
+    SingleChildControl(ControlPtr control, const BuildContext& context);
+
+    // Shows the visible "content" control, if any, under parent (the root
+    // item unless told otherwise).
+    void updateContent(QQuickItem* parent = nullptr);
+    // The child to lay out; null without one.
+    LayoutBox* content() const;
+    // The content's own answer; zero without content.
+    virtual double intrinsic(IntrinsicKind kind, double extent);
+
+    std::unique_ptr<QQuickItem> root_;
+    // Where the last layout put the content, for its baseline.
+    Offset contentOffset_{};
+
+private:
+    ChildHost content_;
+};
+
+}  // namespace zuna

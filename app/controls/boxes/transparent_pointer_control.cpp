@@ -1,0 +1,32 @@
+#include "transparent_pointer_control.h"
+
+#include "layout/box_constraints.h"
+#include "pass_through_item.h"
+#include "utils/debug_log.h"
+
+namespace zuna {
+
+TransparentPointerControl::TransparentPointerControl(ControlPtr control, const BuildContext& context)
+    : SingleChildControl(std::move(control), context),
+      contentItem_(new QQuickItem(root_.get())),
+      passThrough_(new PassThroughItem(contentItem_, root_.get())) {
+    passThrough_->setZ(1);
+}
+
+TransparentPointerControl::~TransparentPointerControl() = default;
+
+void TransparentPointerControl::update() {
+    debugLog("TransparentPointer build: " + std::to_string(control()->id()));
+    updateContent(contentItem_);
+}
+
+Size TransparentPointerControl::layout(const BoxConstraints& constraints) {
+    LayoutBox* child = content();
+    const Size size = child ? child->layout(constraints) : smallest(constraints);
+    if (child) child->setOffset(Offset{0, 0});
+    contentItem_->setSize(QSizeF(size.width, size.height));
+    passThrough_->setSize(QSizeF(size.width, size.height));
+    return size;
+}
+
+}  // namespace zuna

@@ -1,0 +1,152 @@
+#include "content_slot.h"
+
+#include <QQuickItem>
+
+#include "control_host.h"
+#include "controls/display/icon_item.h"
+#include "controls/display/icon_look.h"
+#include "controls/text/text_box.h"
+#include "controls/text/text_look.h"
+#include "element.h"
+#include "error_control.h"
+#include "layout/box_constraints.h"
+
+namespace zuna {
+
+ContentSlot::ContentSlot() = default;
+ContentSlot::~ContentSlot() = default;
+
+void ContentSlot::keepOnly(Kind kind) {
+    if (kind != Kind::Control) control_ = ChildHost{};
+    if (kind != Kind::Text) text_.reset();
+    if (kind != Kind::Icon) icon_.reset();
+    if (kind != Kind::Error) error_.clear();
+}
+
+bool ContentSlot::showControl(const Element& owner, QQuickItem* parent, std::string_view name) {
+    ControlPtr child = owner.control()->child(name);
+    if (!child) return false;
+    child->setNotifyParent(false);
+    keepOnly(Kind::Control);
+    control_.reconcile(child, owner.context(), parent, owner.host());
+    return true;
+}
+
+void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
+                                    const std::optional<TextStyle>& style, bool required,
+                                    const std::optional<Error>& error) {
+    if (showControl(owner, parent, name)) return;
+    const Value& value = owner.control()->property(name);
+    if (value.isText()) {
+        keepOnly(Kind::Text);
+        if (!text_) text_ = std::make_unique<TextBox>(*owner.context().items, parent);
+        TextStyle merged = defaultTextStyle(owner.context());
+        if (style) merged = merged.mergedWith(*style);
+        const std::string_view text = value.text();
+        text_->set(QString::fromUtf8(text.data(), qsizetype(text.size())), textLook(merged, owner.context()));
+        return;
+    }
+    if (required && error) {
+        keepOnly(Kind::Error);
+        error_.show(owner, parent, error->message, error->details);
+        return;
+    }
+    keepOnly(Kind::None);
+}
+
+void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
+                                    const std::optional<Color>& color, bool required,
+                                    const std::optional<Error>& error) {
+    if (showControl(owner, parent, name)) return;
+    const Value& value = owner.control()->property(name);
+    if (value.isInt()) {
+        keepOnly(Kind::Icon);
+        if (!icon_) {
+            icon_ = std::make_unique<IconItem>();
+            icon_->setParentItem(parent);
+        }
+        IconOverrides overrides;
+        overrides.color = color;
+        icon_->setLook(iconLook(owner.context(), iconGlyph(owner.context(), value), overrides));
+        return;
+    }
+    if (required) {
+        keepOnly(Kind::Error);
+        const Error shown = error.value_or(Error{"Error displaying " + owner.control()->type(),
+                                                 std::string(name) + " must be specified"});
+        error_.show(owner, parent, shown.message, shown.details);
+        return;
+    }
+    keepOnly(Kind::None);
+}
+
+bool ContentSlot::empty() const {
+    return !control_ && !text_ && !icon_ && !error_;
+}
+
+QQuickItem* ContentSlot::item() const {
+    if (control_) return control_->item();
+    if (text_) return text_->item();
+    if (icon_) return icon_.get();
+    if (error_) return error_.get()->item();
+    return nullptr;
+}
+
+Size ContentSlot::layout(const BoxConstraints& constraints) {
+    if (control_) return control_->layout(constraints);
+    if (text_) return text_->layout(constraints);
+    if (error_) return error_.layout(constraints);
+    if (icon_) {
+        const double side = icon_->look().size;
+        const Size size = constrain(constraints, Size{side, side});
+        icon_->setSize(QSizeF(size.width, size.height));
+        return size;
+    }
+    return smallest(constraints);
+}
+
+void ContentSlot::setOffset(Offset offset) {
+    if (control_) {
+        control_->setOffset(offset);
+    } else if (error_) {
+        error_.setOffset(offset);
+    } else if (QQuickItem* shown = item()) {
+        shown->setPosition(QPointF(offset.x, offset.y));
+    }
+}
+
+double ContentSlot::minIntrinsicWidth(double height) {
+    if (control_) return control_->minIntrinsicWidth(height);
+    if (text_) return text_->minWordWidth();
+    if (icon_) return icon_->look().size;
+    return error_ ? error_.get()->minIntrinsicWidth(height) : 0;
+}
+
+double ContentSlot::maxIntrinsicWidth(double height) {
+    if (control_) return control_->maxIntrinsicWidth(height);
+    if (text_) return text_->naturalWidth();
+    if (icon_) return icon_->look().size;
+    return error_ ? error_.get()->maxIntrinsicWidth(height) : 0;
+}
+
+double ContentSlot::minIntrinsicHeight(double width) {
+    if (control_) return control_->minIntrinsicHeight(width);
+    if (text_) return text_->heightForWidth(width);
+    if (icon_) return icon_->look().size;
+    return error_ ? error_.get()->minIntrinsicHeight(width) : 0;
+}
+
+double ContentSlot::maxIntrinsicHeight(double width) {
+    if (control_) return control_->maxIntrinsicHeight(width);
+    if (text_) return text_->heightForWidth(width);
+    if (icon_) return icon_->look().size;
+    return error_ ? error_.get()->maxIntrinsicHeight(width) : 0;
+}
+
+std::optional<double> ContentSlot::baseline() const {
+    if (control_) return control_->baseline();
+    if (text_) return text_->baseline();
+    return std::nullopt;
+}
+
+}  // namespace zuna

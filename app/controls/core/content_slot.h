@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "child_hosts.h"
+#include "error_slot.h"
+#include "layout/layout_box.h"
+#include "utils/parsers/color.h"
+#include "utils/parsers/text_style.h"
+
+class QQuickItem;
+
+namespace zuna {
+
+class ControlHost;
+class Element;
+class IconItem;
+class TextBox;
+
+// One child place that a property fills with whatever it holds: a control,
+// a plain text, an icon. Elements with a label or an icon (buttons, tiles,
+// badges) keep one per such property, rebuild it on every update and lay it
+// out like a child.
+class ContentSlot final : public LayoutBox {
+public:
+    // What a required property shows when it holds nothing usable.
+    struct Error {
+        std::string message;
+        std::optional<std::string> details;
+    };
+
+    ContentSlot();
+    ~ContentSlot() override;
+    ContentSlot(const ContentSlot&) = delete;
+    ContentSlot& operator=(const ContentSlot&) = delete;
+
+    // A visible control: its host. A text: plain text in the style, over the
+    // surrounding default style. Anything else: the error when required and
+    // given, else nothing.
+    void buildTextOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
+                           const std::optional<TextStyle>& style = std::nullopt, bool required = false,
+                           const std::optional<Error>& error = std::nullopt);
+
+    // A visible control: its host. An icon number: its glyph, in the colour
+    // or else the icon theme's. Anything else, when required: the error
+    // given, or "Error displaying <type>" with "<name> must be specified".
+    void buildIconOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
+                           const std::optional<Color>& color = std::nullopt, bool required = false,
+                           const std::optional<Error>& error = std::nullopt);
+
+    bool empty() const;
+    explicit operator bool() const { return !empty(); }
+    // The child's host while the slot shows a control.
+    ControlHost* host() const { return control_.get(); }
+    // Whatever the slot shows, or null.
+    QQuickItem* item() const;
+
+    // LayoutBox; an empty slot is zero-sized.
+    Size layout(const BoxConstraints& constraints) override;
+    void setOffset(Offset offset) override;
+    double minIntrinsicWidth(double height) override;
+    double maxIntrinsicWidth(double height) override;
+    double minIntrinsicHeight(double width) override;
+    double maxIntrinsicHeight(double width) override;
+    std::optional<double> baseline() const override;
+
+private:
+    // Shows the property's control when it holds a visible one.
+    bool showControl(const Element& owner, QQuickItem* parent, std::string_view name);
+    // Drops everything but what the slot is about to show.
+    enum class Kind { None, Control, Text, Icon, Error };
+    void keepOnly(Kind kind);
+
+    ChildHost control_;
+    std::unique_ptr<TextBox> text_;
+    std::unique_ptr<IconItem> icon_;
+    ErrorSlot error_;
+};
+
+}  // namespace zuna
