@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -88,6 +89,9 @@ struct Client {
         QObject::disconnect(c);
     }
     bool showsControl(int64_t id) { return app->owner().hostFor(id) != nullptr; }
+    void waitRegistered() {
+        while (app->session().isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
 };
 
 // Child: prints "frame" once the window shows what it should.
@@ -140,6 +144,11 @@ double percentile(std::vector<double> values, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Frames as soon as they are ready: the figures measure our work, not
+    // the display's refresh (a virtual display has none to wait for).
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
     QGuiApplication app(argc, argv);
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     const QStringList args = app.arguments();
@@ -178,6 +187,7 @@ int main(int argc, char** argv) {
         // 2,000 containers with texts arrive in one patch.
         const double before = residentMegabytes();
         Client c(Map{});
+        c.waitRegistered();
         c.waitFrame();
         const Map patch = pageOfContainers(2000, 100);
         const Message message{MessageAction::patchControl,
@@ -188,8 +198,9 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         ScriptedChannel::deliverTo(*c.script, message);
-        while (!c.showsControl(100)) c.waitFrame();
-        c.waitFrame();
+        // The first frame swapped once the page is built shows it.
+        do c.waitFrame();
+        while (!c.showsControl(100));
         const double ms = timer.nsecsElapsed() / 1e6;
         std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
                     "(target <= 250 MB; %.0f MB before the page)\n",

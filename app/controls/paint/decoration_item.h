@@ -1,30 +1,38 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <optional>
 
 #include "utils/parsers/decoration.h"
 
 namespace zuna {
 
-// Paints a box decoration under its siblings. The item covers the box plus
-// what shadows and outer borders need, so nothing is cut at its edge.
-class DecorationItem : public QQuickPaintedItem {
+class PaintedDecoration;
+
+// Draws a box decoration under its siblings. Plain decorations (a colour,
+// corners, a uniform border) become scene-graph geometry, which costs no
+// texture; decorations with shadows, gradients or images are painted.
+class DecorationItem : public QQuickItem {
     Q_OBJECT
 public:
     explicit DecorationItem(QQuickItem* parent = nullptr);
-    // Repaints only when the decoration really changed.
+    ~DecorationItem() override;
+    // Redraws only when the decoration really changed.
     void setDecoration(const std::optional<BoxDecoration>& decoration);
     // Where the box itself lies, in the parent's coordinates.
     void setBox(const QRectF& box);
-    void paint(QPainter* painter) override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     void place();
 
     std::optional<BoxDecoration> decoration_;
+    bool plain_ = true;
     QRectF box_;
     double overhang_ = 0;
+    PaintedDecoration* painted_ = nullptr;
 };
 
 }  // namespace zuna
