@@ -4,7 +4,8 @@
 //   a one-property patch to the end of the frame that shows it;
 //   a page of 2,000 visible containers with texts: first frame and memory.
 //
-//   ui_bench                 runs everything and prints the figures
+//   ui_bench [--only NAME]   runs everything (or one of cold, patch,
+//                            containers) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -153,7 +154,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--child")) return child(args[2]);
+    const QString only = args.size() >= 3 && args[1] == QLatin1String("--only") ? args[2] : QString();
+    auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
 
+    if (wanted("cold")) {
     // Cold starts: best of five, bare window and client alternating.
     double bare = 1e9, client = 1e9;
     for (int i = 0; i < 5; ++i) {
@@ -162,8 +166,9 @@ int main(int argc, char** argv) {
     }
     std::printf("cold start to first frame, 200 controls: %.1f ms (target <= 400 ms); bare Qt Quick window %.1f ms; ratio %.2f\n",
                 client, bare, client / bare);
+    }
 
-    {
+    if (wanted("patch")) {
         // One property of one text, changed 300 times; each to the end of its frame.
         Client c(pageOfContainers(100, 100));
         while (!c.showsControl(101)) c.waitFrame();
@@ -183,7 +188,7 @@ int main(int argc, char** argv) {
         std::printf("one-property patch to end of frame: p50 %.2f ms, p99 %.2f ms (targets <= 8 ms, <= 16 ms)\n",
                     percentile(latencies, 0.5), percentile(latencies, 0.99));
     }
-    {
+    if (wanted("containers")) {
         // 2,000 containers with texts arrive in one patch.
         const double before = residentMegabytes();
         Client c(Map{});

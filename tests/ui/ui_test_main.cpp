@@ -3,9 +3,34 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUNA_CHECK_LEAKS 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define ZUNA_CHECK_LEAKS 1
+#endif
+#ifdef ZUNA_CHECK_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#ifdef ZUNA_CHECK_LEAKS
+// D-Bus and fontconfig keep buffers for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef ZUNA_CHECK_LEAKS
+    // Look for leaks while the display stack is still loaded: the graphics
+    // driver is unloaded with the application, and what it still holds then
+    // could no longer be told apart from our own leaks.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
