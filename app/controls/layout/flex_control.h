@@ -4,12 +4,12 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
-#include "layout/flex_layout.h"
+#include "flex_content.h"
 
 namespace zuna {
 
 // Row and Column: children in a line with alignment and spacing, flexible
-// children sharing the space left.
+// children sharing the space left, or flowing into runs.
 class FlexControl final : public Element {
 public:
     FlexControl(ControlPtr control, const BuildContext& context, Axis axis);
@@ -18,21 +18,17 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
-    std::optional<double> baseline() const override { return baseline_; }
+    double minIntrinsicWidth(double height) override { return content_.minIntrinsicWidth(height); }
+    double maxIntrinsicWidth(double height) override { return content_.maxIntrinsicWidth(height); }
+    double minIntrinsicHeight(double width) override { return content_.minIntrinsicHeight(width); }
+    double maxIntrinsicHeight(double width) override { return content_.maxIntrinsicHeight(width); }
+    std::optional<double> baseline() const override { return content_.baseline(); }
 
 private:
-    std::vector<FlexItem> items() const;
-    double intrinsic(IntrinsicKind kind, double extent);
-
     Axis axis_;
     std::unique_ptr<QQuickItem> root_;
     ChildHosts children_;
-    FlexSpec spec_;
-    std::optional<double> baseline_;
+    FlexContent content_;
 };
 
 }  // namespace zuna

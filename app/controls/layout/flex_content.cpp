@@ -1,0 +1,116 @@
+#include "flex_content.h"
+
+#include "controls/core/control_host.h"
+#include "layout/single_child.h"
+#include "utils/debug_log.h"
+#include "utils/parsers/numbers.h"
+#include "utils/parsers/parse_enum.h"
+
+namespace zuna {
+
+// The intrinsic sizing lays out a child box: this one stands for the line
+// or the runs.
+class FlexContent::Arrangement final : public LayoutBox {
+public:
+    explicit Arrangement(FlexContent& owner) : owner_(owner) {}
+    Size layout(const BoxConstraints& constraints) override { return owner_.arrange(constraints); }
+    void setOffset(Offset) override {}
+    double minIntrinsicWidth(double h) override { return owner_.arrangementIntrinsic(IntrinsicKind::MinWidth, h); }
+    double maxIntrinsicWidth(double h) override { return owner_.arrangementIntrinsic(IntrinsicKind::MaxWidth, h); }
+    double minIntrinsicHeight(double w) override { return owner_.arrangementIntrinsic(IntrinsicKind::MinHeight, w); }
+    double maxIntrinsicHeight(double w) override { return owner_.arrangementIntrinsic(IntrinsicKind::MaxHeight, w); }
+
+private:
+    FlexContent& owner_;
+};
+
+namespace {
+
+std::vector<FlexItem> flexItems(const ChildHosts& children) {
+    std::vector<FlexItem> items;
+    items.reserve(children.size());
+    for (const auto& host : children.hosts()) {
+        const auto flex = host->flex();
+        items.push_back(FlexItem{host.get(), flex ? flex->flex : 0, flex ? flex->loose : false});
+    }
+    return items;
+}
+
+std::vector<LayoutBox*> boxes(const ChildHosts& children) {
+    std::vector<LayoutBox*> list;
+    list.reserve(children.size());
+    for (const auto& host : children.hosts()) list.push_back(host.get());
+    return list;
+}
+
+}  // namespace
+
+FlexContent::FlexContent(Axis axis, const ChildHosts& children) : axis_(axis), children_(children) {}
+
+void FlexContent::update(const Control& c, bool rtl) {
+    const bool row = axis_ == Axis::Horizontal;
+    const char* cross = row ? "vertical_alignment" : "horizontal_alignment";
+    const double spacing = getDouble(c, "spacing", 10.0);
+    id_ = c.id();
+    line_.direction = axis_;
+    line_.spacing = spacing;
+    line_.main = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
+    line_.cross = getEnum<CrossAxisAlignment>(c, cross, row ? CrossAxisAlignment::Center : CrossAxisAlignment::Start);
+    line_.shrinkWrap = getBool(c, "tight", false);
+    line_.rtl = rtl;
+    if (getBool(c, "wrap", false)) {
+        wrap_ = WrapSpec{axis_,
+                         getEnum<WrapAlignment>(c, "alignment", WrapAlignment::Start),
+                         spacing,
+                         getEnum<WrapAlignment>(c, "run_alignment", WrapAlignment::Start),
+                         getDouble(c, "run_spacing", 10.0),
+                         getEnum<WrapCrossAlignment>(c, cross, row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start),
+                         rtl};
+    } else {
+        wrap_.reset();
+    }
+    intrinsicCross_ = getBool(c, row ? "intrinsic_height" : "intrinsic_width", false);
+}
+
+Size FlexContent::arrange(const BoxConstraints& constraints) {
+    if (wrap_) {
+        baseline_.reset();
+        const auto list = boxes(children_);
+        return layoutWrap(*wrap_, list, constraints).size;
+    }
+    const auto items = flexItems(children_);
+    const FlexResult result = layoutFlex(line_, items, constraints);
+    if (result.flexIgnored) {
+        debugLog("Expanded children of control " + std::to_string(id_) +
+                 " met an unbounded main axis and were sized by their content");
+    }
+    baseline_ = result.baseline;
+    return result.size;
+}
+
+Size FlexContent::layout(const BoxConstraints& constraints) {
+    if (!intrinsicCross_) return arrange(constraints);
+    Arrangement arrangement(*this);
+    return axis_ == Axis::Horizontal ? layoutIntrinsicHeight(&arrangement, constraints)
+                                     : layoutIntrinsicWidth(&arrangement, constraints);
+}
+
+double FlexContent::arrangementIntrinsic(IntrinsicKind kind, double extent) {
+    if (wrap_) {
+        const auto list = boxes(children_);
+        return wrapIntrinsic(*wrap_, list, kind, extent);
+    }
+    const auto items = flexItems(children_);
+    return flexIntrinsic(line_, items, kind, extent);
+}
+
+double FlexContent::intrinsic(IntrinsicKind kind, double extent) {
+    // Sized to its largest child across, the least it can be is that too.
+    const bool cross = measuresWidth(kind) == (axis_ == Axis::Vertical);
+    if (intrinsicCross_ && cross && !isMaxIntrinsic(kind)) {
+        kind = measuresWidth(kind) ? IntrinsicKind::MaxWidth : IntrinsicKind::MaxHeight;
+    }
+    return arrangementIntrinsic(kind, extent);
+}
+
+}  // namespace zuna
