@@ -76,12 +76,15 @@ TEST_F(BoxesTest, SafeAreaPadsItsContentAwayFromIntrusionsAndByItsMinimum) {
         {"_c": "SafeArea", "_i": 4, "minimum_padding": {"left": 15},
          "content": {"_c": "Container", "_i": 5, "height": 20}},
         {"_c": "SafeArea", "_i": 6, "avoid_intrusions_top": false,
-         "content": {"_c": "Container", "_i": 7, "height": 20}}]}])");
+         "content": {"_c": "Container", "_i": 7, "height": 20}},
+        {"_c": "SafeArea", "_i": 8, "maintain_bottom_view_padding": true,
+         "content": {"_c": "Container", "_i": 9, "height": 20}}]}])");
     EXPECT_EQ(geometry(5).topLeft() - geometry(4).topLeft(), QPointF(15, 0));
     EXPECT_EQ(geometry(5).width(), 785);
 
     PageMediaData media;
     media.padding = PaddingData{30, 0, 12, 10};  // top, right, bottom, left
+    media.viewPadding = PaddingData{30, 0, 40, 10};  // the keyboard covers the bottom inset
     session().updateMedia(media);
     settle();
     // The larger of intrusion and minimum wins on each side; a side that is
@@ -89,6 +92,7 @@ TEST_F(BoxesTest, SafeAreaPadsItsContentAwayFromIntrusionsAndByItsMinimum) {
     EXPECT_EQ(geometry(5).topLeft() - geometry(4).topLeft(), QPointF(15, 30));
     EXPECT_EQ(geometry(4).height(), 30 + 20 + 12);
     EXPECT_EQ(geometry(7).topLeft() - geometry(6).topLeft(), QPointF(10, 0));
+    EXPECT_EQ(geometry(8).bottom() - geometry(9).bottom(), 40);
 }
 
 TEST_F(BoxesTest, SafeAreaWithoutVisibleContentShowsTheError) {
