@@ -41,6 +41,20 @@ ControlHost* BuildOwner::hostFor(int64_t controlId) const {
     return newest;
 }
 
+void BuildOwner::registerScrollKey(const std::string& key, ControlHost* host) {
+    scrollKeys_[key] = host;
+}
+
+void BuildOwner::unregisterScrollKey(const std::string& key, ControlHost* host) {
+    const auto found = scrollKeys_.find(key);
+    if (found != scrollKeys_.end() && found->second == host) scrollKeys_.erase(found);
+}
+
+ControlHost* BuildOwner::scrollKeyHost(const std::string& key) const {
+    const auto found = scrollKeys_.find(key);
+    return found == scrollKeys_.end() ? nullptr : found->second;
+}
+
 void BuildOwner::scheduleLayout() {
     layoutPending_ = true;
     schedule();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     void unregisterHost(int64_t controlId, ControlHost* host);
     ControlHost* hostFor(int64_t controlId) const;
 
+    // Hosts of controls with a scroll key, by the key's text, so that a
+    // scrollable can bring them into view; the newest build of a key wins.
+    void registerScrollKey(const std::string& key, ControlHost* host);
+    void unregisterScrollKey(const std::string& key, ControlHost* host);
+    ControlHost* scrollKeyHost(const std::string& key) const;
+
 private:
     void schedule();
 
@@ -43,6 +50,7 @@ private:
     std::unordered_set<ControlHost*> forgotten_;  // destroyed during a pass
     std::function<void()> layoutPass_;
     std::unordered_multimap<int64_t, ControlHost*> hosts_;
+    std::unordered_map<std::string, ControlHost*> scrollKeys_;
     bool scheduled_ = false;
     bool layoutPending_ = false;
     bool flushing_ = false;

@@ -45,6 +45,7 @@ ControlHost::ControlHost(ControlPtr control, std::optional<ControlKey> key, cons
 
 ControlHost::~ControlHost() {
     if (listener_) control_->removeListener(listener_);
+    if (hasScrollKey()) context_.owner->unregisterScrollKey(key_->toString(), this);
     context_.owner->unregisterHost(control_->id(), this);
     context_.owner->forget(this);
 }
@@ -87,7 +88,12 @@ void ControlHost::replaceElement(std::unique_ptr<Element> element) {
     }
 }
 
+bool ControlHost::hasScrollKey() const {
+    return key_ && key_->kind == ControlKey::Kind::Scroll;
+}
+
 void ControlHost::rebuild() {
+    if (hasScrollKey()) context_.owner->registerScrollKey(key_->toString(), this);
     BuildContext ctx = context_;
     try {
         ctx = childContext();

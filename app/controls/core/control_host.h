@@ -70,6 +70,7 @@ private:
     void replaceElement(std::unique_ptr<Element> element);
     void applyItemProperties();
     void reportSize(Size size);
+    bool hasScrollKey() const;
 
     ControlPtr control_;
     std::optional<ControlKey> key_;

@@ -9,24 +9,25 @@ namespace zuna {
 FlexControl::FlexControl(ControlPtr control, const BuildContext& context, Axis axis)
     : Element(std::move(control), context),
       axis_(axis),
-      root_(std::make_unique<QQuickItem>()),
+      scroll_(this->control(), ScrollableControl::Mode::WrapContent),
       content_(axis, children_) {}
 
 FlexControl::~FlexControl() = default;
 
 QQuickItem* FlexControl::item() const {
-    return root_.get();
+    return scroll_.item();
 }
 
 void FlexControl::update() {
     const Control& c = *control();
     debugLog(std::string(axis_ == Axis::Horizontal ? "Row" : "Column") + " build: " + std::to_string(c.id()));
     content_.update(c, context().rtl);
-    children_.reconcile(c.children("controls"), context(), root_.get(), host());
+    scroll_.update(context(), scrollAxisOf(axis_, content_.wraps()));
+    children_.reconcile(c.children("controls"), context(), scroll_.contentItem(), host());
 }
 
 Size FlexControl::layout(const BoxConstraints& constraints) {
-    return content_.layout(constraints);
+    return scroll_.layout([this](const BoxConstraints& c) { return content_.layout(c); }, constraints);
 }
 
 }  // namespace zuna

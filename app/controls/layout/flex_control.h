@@ -4,12 +4,14 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "controls/scrolling/scrollable_control.h"
 #include "flex_content.h"
 
 namespace zuna {
 
 // Row and Column: children in a line with alignment and spacing, flexible
-// children sharing the space left, or flowing into runs.
+// children sharing the space left, or flowing into runs; scrollable when
+// "scroll" or "auto_scroll" asks for it.
 class FlexControl final : public Element {
 public:
     FlexControl(ControlPtr control, const BuildContext& context, Axis axis);
@@ -26,7 +28,7 @@ public:
 
 private:
     Axis axis_;
-    std::unique_ptr<QQuickItem> root_;
+    ScrollableControl scroll_;
     ChildHosts children_;
     FlexContent content_;
 };

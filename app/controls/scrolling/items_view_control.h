@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "layout/viewport_items.h"
+#include "lazy_children.h"
+#include "scrollable_control.h"
+#include "unbounded_error.h"
+
+namespace zuna {
+
+// An offset seen along an axis and across it.
+inline double mainOf(Axis axis, Offset offset) {
+    return axis == Axis::Horizontal ? offset.x : offset.y;
+}
+inline double crossOf(Axis axis, Offset offset) {
+    return axis == Axis::Horizontal ? offset.y : offset.x;
+}
+
+// What lists and grids share: the items of "controls" along a scroll axis
+// inside padding, possibly reversed, built as they come into view (or all
+// at once), in a scrollable wrapper that they scroll by themselves. An
+// unbounded scroll axis shrink-wraps the view to its items; a horizontal
+// view in an unbounded height shows the error element instead. Subclasses
+// decide where the items go.
+class ItemsViewControl : public Element {
+public:
+    ~ItemsViewControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+
+    // How many items have an element now.
+    size_t builtItemCount() const;
+
+protected:
+    ItemsViewControl(ControlPtr control, const BuildContext& context, double defaultSpacing);
+
+    // The items' share of the viewport, inside the padding.
+    struct Frame {
+        Axis axis = Axis::Vertical;
+        int itemCount = 0;
+        double scrollOffset = 0;
+        double viewportExtent = 0;  // along the axis; unbounded when shrink-wrapping
+        double crossExtent = 0;     // across it; may be unbounded
+        double cacheExtent = 0;     // unbounded when everything is built
+    };
+    virtual void readProperties(const Control& control) = 0;
+    virtual ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) = 0;
+    // Items at these positions are other controls than before.
+    virtual void itemsReplaced(const std::vector<int>&, int /*count*/) {}
+    // Everything is where it goes; a subclass adds what lies between items.
+    virtual void itemsPlaced(const Frame&, const ViewportItems&) {}
+
+    double spacing() const { return spacing_; }
+    bool onDemand() const { return onDemand_; }
+    QQuickItem* contentItem() const { return scroll_.contentItem(); }
+    // Where a thing that starts at `main` and is `extent` long along the
+    // axis and starts at `cross` across it goes, in content coordinates.
+    Offset contentOffset(double main, double extent, double cross) const;
+
+private:
+    ControlHost* itemHost(int index);
+    Size layoutItems(const BoxConstraints& constraints, bool clampedOnce);
+    bool unboundedCross(const BoxConstraints& constraints) const;
+
+    double leadingPadding() const;
+    double trailingPadding() const;
+
+    double defaultSpacing_;
+    std::unique_ptr<QQuickItem> root_;
+    ScrollableControl scroll_;
+    std::vector<ControlPtr> controls_;
+    LazyChildren lazy_;
+    ChildHosts eager_;
+    UnboundedError error_;
+
+    bool horizontal_ = false;
+    bool reverse_ = false;
+    bool onDemand_ = true;
+    double spacing_ = 0;
+    double cacheExtent_ = 250;
+    EdgeInsets padding_{};
+    std::optional<BoxConstraints> constraints_;  // of the last layout
+};
+
+}  // namespace zuna

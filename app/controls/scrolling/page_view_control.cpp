@@ -1,0 +1,215 @@
+#include "page_view_control.h"
+
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/core/control_host.h"
+#include "layout/axis.h"
+#include "layout/box_constraints.h"
+#include "scroll_view_item.h"
+#include "utils/debug_log.h"
+#include "utils/error.h"
+#include "utils/parsers/durations.h"
+#include "utils/parsers/numbers.h"
+
+namespace zuna {
+namespace {
+// A wheel step turns one page over this long.
+constexpr int64_t kWheelPageUs = 300'000;
+}  // namespace
+
+PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context),
+      root_(std::make_unique<ScrollViewItem>()),
+      content_(new QQuickItem(root_.get())) {
+    position_.onChanged = [this] { scrolled(); };
+    root_->onWheel = [this](double delta) {
+        const int to = pageFrom(delta > 0 ? 1 : -1);
+        if (to == std::lround(targetPage_.value_or(page()))) return false;
+        targetPage_ = to;
+        position_.animateTo(pixelsOfPage(to), kWheelPageUs, Curve::EaseInOut);
+        return true;
+    };
+    methodListener_ = this->control()->addInvokeMethodListener(
+        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
+}
+
+PageViewControl::~PageViewControl() {
+    control()->removeInvokeMethodListener(methodListener_);
+    position_.stop();
+    position_.onChanged = nullptr;
+}
+
+QQuickItem* PageViewControl::item() const {
+    return root_.get();
+}
+
+void PageViewControl::update() {
+    const Control& c = *control();
+    debugLog("PageView build: " + std::to_string(c.id()));
+    horizontal_ = getBool(c, "horizontal", true);
+    reverse_ = getBool(c, "reverse", false);
+    padEnds_ = getBool(c, "pad_ends", true);
+    implicitScrolling_ = getBool(c, "implicit_scrolling", false);
+    const bool keepPage = getBool(c, "keep_page", true);
+    const double fraction = std::max(0.01, getDouble(c, "viewport_fraction", 1.0));
+    animationDuration_ = getDuration(c, "animation_duration", Duration{1'000'000});
+    animationCurve_ = getCurve(c, "animation_curve", Curve::Ease);
+    root_->setHorizontal(horizontal_);
+    root_->setClip(true);
+
+    controls_ = c.children("controls");
+    pages_.setContext(context());
+    const int index = int(getInt(c, "selected_index", 0));
+    const bool newController = appliedIndex_ && (keepPage != keepPage_ || fraction != fraction_);
+    keepPage_ = keepPage;
+    fraction_ = fraction;
+    if (!appliedIndex_ || newController) {
+        // A new controller starts at the selected page.
+        pendingPage_ = index;
+        reportedPage_ = index;
+    } else if (index != *appliedIndex_ && position_.hasDimensions()) {
+        reportedPage_ = index;
+        position_.jumpTo(pixelsOfPage(index));
+    }
+    appliedIndex_ = index;
+}
+
+double PageViewControl::pageExtent() const {
+    return viewport_ * fraction_;
+}
+
+// With padded ends every page, the first and last too, can sit in the
+// middle of the view; page i is then at i page extents.
+double PageViewControl::pixelsOfPage(double page) const {
+    return page * pageExtent();
+}
+
+double PageViewControl::page() const {
+    const double extent = pageExtent();
+    return extent > 0 ? std::max(0.0, position_.pixels()) / extent : 0;
+}
+
+int PageViewControl::pageFrom(int step) const {
+    const double from = targetPage_.value_or(std::round(page()));
+    return std::clamp(int(std::lround(from)) + step, 0, std::max(0, pageCount() - 1));
+}
+
+Size PageViewControl::layout(const BoxConstraints& constraints) {
+    constraints_ = constraints;
+    const Axis axis = horizontal_ ? Axis::Horizontal : Axis::Vertical;
+    std::optional<UnboundedError::Text> error;
+    if (!std::isfinite(maxMainOf(axis, constraints))) {
+        const std::string dimension = horizontal_ ? "width" : "height";
+        error = UnboundedError::Text{"Error displaying PageView: " + dimension + " is unbounded.",
+                                     "Set a fixed " + dimension +
+                                         ", a non-zero expand, or place it inside a control with bounded " +
+                                         dimension + "."};
+    }
+    error_.show(error, control(), context(), root_.get());
+    content_->setVisible(!error_.shown());
+    if (error_.shown()) {
+        pages_.clear();
+        return error_.layout(constraints);
+    }
+    return layoutPages(constraints);
+}
+
+Size PageViewControl::layoutPages(const BoxConstraints& constraints) {
+    const Axis axis = horizontal_ ? Axis::Horizontal : Axis::Vertical;
+    layingOut_ = true;
+    const double oldPage = page();
+    viewport_ = maxMainOf(axis, constraints);
+    const double extent = pageExtent();
+    const int n = pageCount();
+    // A resized view keeps the page it showed.
+    const double wanted = pixelsOfPage(pendingPage_.value_or(oldPage));
+    pendingPage_.reset();
+    position_.correctBy(wanted - position_.pixels());
+    const double padding = padEnds_ ? (viewport_ - extent) / 2 : 0;
+    const double maxScroll =
+        padEnds_ ? std::max(0.0, (n - 1) * extent) : std::max(0.0, n * extent - viewport_);
+    position_.applyDimensions(viewport_, maxScroll);
+
+    const double maxCross = maxCrossOf(axis, constraints);
+    const bool crossBounded = std::isfinite(maxCross);
+    const BoxConstraints pageConstraints =
+        constraintsAlong(axis, extent, extent, crossBounded ? maxCross : 0, maxCross);
+    // Neighbours are built ahead with implicit scrolling.
+    const double cache = implicitScrolling_ ? viewport_ : 0;
+    const double start = position_.pixels() - cache - padding;
+    const double end = position_.pixels() + viewport_ + cache - padding;
+    int first = 0, last = 0;
+    if (extent > 0 && n > 0) {
+        first = std::clamp(int(std::floor(start / extent)), 0, n);
+        last = std::clamp(int(std::ceil(end / extent)), first, n);
+    }
+    double widest = 0;
+    for (int i = first; i < last; ++i) {
+        ControlHost* host = pages_.obtain(controls_[size_t(i)], context(), content_, this->host());
+        widest = std::max(widest, crossOf(axis, host->layout(pageConstraints)));
+        const double lead = padding + i * extent;
+        host->setOffset(offsetAlong(axis, reverse_ ? -(lead + extent) : lead, 0));
+    }
+    pages_.sweep();
+    layingOut_ = false;
+    placeContent();
+    reportPage();
+    return constrain(constraints, sizeAlong(axis, viewport_, crossBounded ? maxCross : widest));
+}
+
+void PageViewControl::placeContent() {
+    const double pixels = position_.pixels();
+    // A reversed view hangs its pages from the far end.
+    const double main = reverse_ ? viewport_ + pixels : -pixels;
+    content_->setPosition(horizontal_ ? QPointF(main, 0) : QPointF(0, main));
+}
+
+void PageViewControl::scrolled() {
+    if (!position_.isAnimating()) targetPage_.reset();
+    if (layingOut_) return;
+    if (constraints_ && !error_.shown()) layoutPages(*constraints_);
+    reportPage();
+}
+
+void PageViewControl::reportPage() {
+    if (pageCount() == 0 || pageExtent() <= 0) return;
+    const int now = std::clamp(int(std::lround(page())), 0, pageCount() - 1);
+    if (now == reportedPage_) return;
+    reportedPage_ = now;
+    appliedIndex_ = now;
+    // Stored on our side first, so that a rebuild does not jump back.
+    control()->updateProperties(Map{{"selected_index", int64_t(now)}}, false, false);
+    control()->triggerEvent("change", Value(int64_t(now)));
+}
+
+void PageViewControl::animateToPage(double page, const Value& args) {
+    const Map none;
+    const Map& a = args.isMap() ? args.map() : none;
+    const Duration duration = parseDuration(a.get("duration"), animationDuration_);
+    const Curve curve = parseCurve(a.get("curve"), animationCurve_);
+    targetPage_ = page;
+    position_.animateTo(pixelsOfPage(page), duration.microseconds, curve);
+}
+
+QCoro::Task<Value> PageViewControl::onMethod(std::string name, Value args) {
+    const Map none;
+    const Map& a = args.isMap() ? args.map() : none;
+    if (name == "go_to_page") {
+        animateToPage(double(parseInt(a.get("index"), 0)), args);
+    } else if (name == "jump_to_page") {
+        position_.jumpTo(pixelsOfPage(double(parseInt(a.get("index"), 0))));
+    } else if (name == "jump_to") {
+        position_.jumpTo(parseDouble(a.get("value"), 0.0));
+    } else if (name == "next_page") {
+        animateToPage(pageFrom(1), args);
+    } else if (name == "previous_page") {
+        animateToPage(pageFrom(-1), args);
+    } else {
+        throw ZunaError("Unknown PageView method: " + name);
+    }
+    co_return Value();
+}
+
+}  // namespace zuna
