@@ -32,9 +32,10 @@ ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
       root_(std::make_unique<QQuickItem>()),
       background_(new DecorationItem(root_.get())),
       bodyItem_(new QQuickItem(root_.get())),
-      columnItem_(new QQuickItem(bodyItem_)),
+      bodyScroll_(this->control(), ScrollableControl::Mode::WrapContent),
       overlayItem_(new QQuickItem(root_.get())) {
     bodyItem_->setClip(true);
+    bodyScroll_.item()->setParentItem(bodyItem_);
     debugLog("View.initState: " + std::to_string(this->control()->id()));
     methodListener_ = this->control()->addInvokeMethodListener(
         [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
@@ -129,7 +130,8 @@ void ViewControl::update() {
     bodySpec_.spacing = getDouble(c, "spacing", 10.0);
     bodySpec_.rtl = context().rtl;
     padding_ = getEdgeInsets(c, "padding", EdgeInsets::all(10));
-    body_.reconcile(c.children("controls"), context(), columnItem_, host());
+    bodyScroll_.update(context(), Axis::Vertical);
+    body_.reconcile(c.children("controls"), context(), bodyScroll_.contentItem(), host());
 
     ControlPtr bar = c.child("appbar");
     if (bar) bar->setNotifyParent(true);
@@ -182,10 +184,10 @@ Size ViewControl::layout(const BoxConstraints& constraints) {
         items.push_back(FlexItem{h.get(), flex ? flex->flex : 0, flex ? flex->loose : false});
     }
     // The body column fills the scaffold body inside the padding; where it
-    // runs longer the body clips it.
+    // runs longer the body clips it, unless it scrolls.
     const BoxConstraints inner = deflate(tight(bodySize), padding_);
-    columnItem_->setPosition(QPointF(padding_.left, padding_.top));
-    layoutFlex(bodySpec_, items, inner);
+    bodyScroll_.item()->setPosition(QPointF(padding_.left, padding_.top));
+    bodyScroll_.layout([&](const BoxConstraints& c) { return layoutFlex(bodySpec_, items, c).size; }, inner);
     if (!overlay_.hosts().empty()) layoutStack(StackSpec{}, stackItems(overlay_), tight(bodySize));
     if (floatingButton_) {
         const Size fab = floatingButton_->layout(loose(bodySize));

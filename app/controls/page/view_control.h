@@ -5,6 +5,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "controls/scrolling/scrollable_control.h"
 #include "layout/flex_layout.h"
 
 namespace zuna {
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<QQuickItem> root_;
     DecorationItem* background_;
     QQuickItem* bodyItem_;
-    QQuickItem* columnItem_;  // the body column, inside the padding
+    ScrollableControl bodyScroll_;  // around the body column, inside the padding
     QQuickItem* overlayItem_;
     ChildHosts body_;
     ChildHost appBar_;

@@ -24,7 +24,7 @@ ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& conte
       scroll_(this->control(), ScrollableControl::Mode::OwnViewport) {
     scroll_.item()->setParentItem(root_.get());
     scroll_.onScrolled = [this] {
-        if (constraints_ && !error_.shown()) layoutItems(*constraints_, false);
+        if (constraints_ && !error_) layoutItems(*constraints_, false);
     };
 }
 
@@ -80,15 +80,14 @@ bool ItemsViewControl::unboundedCross(const BoxConstraints& constraints) const {
 
 Size ItemsViewControl::layout(const BoxConstraints& constraints) {
     constraints_ = constraints;
-    std::optional<UnboundedError::Text> error;
     if (unboundedCross(constraints)) {
-        error = UnboundedError::Text{
-            "Error displaying " + control()->type() + "Control: height is unbounded.",
-            "Set a fixed height, a non-zero expand, or place inside a control with bounded height."};
+        error_.show(*this, root_.get(), "Error displaying " + control()->type() + "Control: height is unbounded.",
+                    "Set a fixed height, a non-zero expand, or place inside a control with bounded height.");
+    } else {
+        error_.clear();
     }
-    error_.show(error, control(), context(), root_.get());
-    scroll_.item()->setVisible(!error_.shown());
-    if (error_.shown()) return error_.layout(constraints);
+    scroll_.item()->setVisible(!error_);
+    if (error_) return error_.layout(constraints);
     return layoutItems(constraints, false);
 }
 

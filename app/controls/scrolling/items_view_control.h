@@ -6,10 +6,10 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "controls/core/error_slot.h"
 #include "layout/viewport_items.h"
 #include "lazy_children.h"
 #include "scrollable_control.h"
-#include "unbounded_error.h"
 
 namespace zuna {
 
@@ -78,7 +78,7 @@ private:
     std::vector<ControlPtr> controls_;
     LazyChildren lazy_;
     ChildHosts eager_;
-    UnboundedError error_;
+    ErrorSlot error_;
 
     bool horizontal_ = false;
     bool reverse_ = false;

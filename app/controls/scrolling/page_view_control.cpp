@@ -99,17 +99,16 @@ int PageViewControl::pageFrom(int step) const {
 Size PageViewControl::layout(const BoxConstraints& constraints) {
     constraints_ = constraints;
     const Axis axis = horizontal_ ? Axis::Horizontal : Axis::Vertical;
-    std::optional<UnboundedError::Text> error;
     if (!std::isfinite(maxMainOf(axis, constraints))) {
         const std::string dimension = horizontal_ ? "width" : "height";
-        error = UnboundedError::Text{"Error displaying PageView: " + dimension + " is unbounded.",
-                                     "Set a fixed " + dimension +
-                                         ", a non-zero expand, or place it inside a control with bounded " +
-                                         dimension + "."};
+        error_.show(*this, root_.get(), "Error displaying PageView: " + dimension + " is unbounded.",
+                    "Set a fixed " + dimension + ", a non-zero expand, or place it inside a control with bounded " +
+                        dimension + ".");
+    } else {
+        error_.clear();
     }
-    error_.show(error, control(), context(), root_.get());
-    content_->setVisible(!error_.shown());
-    if (error_.shown()) {
+    content_->setVisible(!error_);
+    if (error_) {
         pages_.clear();
         return error_.layout(constraints);
     }
@@ -169,7 +168,7 @@ void PageViewControl::placeContent() {
 void PageViewControl::scrolled() {
     if (!position_.isAnimating()) targetPage_.reset();
     if (layingOut_) return;
-    if (constraints_ && !error_.shown()) layoutPages(*constraints_);
+    if (constraints_ && !error_) layoutPages(*constraints_);
     reportPage();
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "controls/core/element.h"
+#include "controls/core/error_slot.h"
 #include "lazy_children.h"
 #include "scroll_position.h"
-#include "unbounded_error.h"
 
 namespace zuna {
 
@@ -50,7 +50,7 @@ private:
     ScrollPosition position_;
     std::vector<ControlPtr> controls_;
     LazyChildren pages_;
-    UnboundedError error_;
+    ErrorSlot error_;
     uint64_t methodListener_ = 0;
 
     bool horizontal_ = true;

@@ -13,5 +13,4 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scrollable_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scrollbar_item.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/unbounded_error.cpp
 )

@@ -55,6 +55,21 @@ TEST_F(ScrollableTest, ARowScrollsSideways) {
     EXPECT_EQ(geometry(4).left() - geometry(10).left(), 50);
 }
 
+TEST_F(ScrollableTest, AViewBodyScrollsWhenTheViewAsks) {
+    present(R"([{"_c": "Container", "_i": 10, "width": 100, "height": 1000}])");
+    const QPointF middle(400, 300);
+    wheel(*window, middle, 1);
+    settle();
+    EXPECT_EQ(geometry(10).top(), 0);
+    change(3, R"({"scroll": "auto"})");
+    wheel(*window, middle, 1);
+    settle();
+    EXPECT_EQ(geometry(10).top(), -50);
+    // The view answers its methods too: one answer from each listener.
+    EXPECT_EQ(invoke(3, "scroll_to", R"({"offset": -1})"), lit("[null, null]"));
+    EXPECT_EQ(geometry(10).bottom(), 600);
+}
+
 TEST_F(ScrollableTest, ScrollToMovesToAnOffsetFromEitherEndOrByADelta) {
     LogCapture log;
     showColumn(R"("scroll": "auto")");
