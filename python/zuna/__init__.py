@@ -18,6 +18,7 @@ from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeA
                     TransparentPointer, VerticalDivider)
 from .control import Control, ControlEvent, ControlList
 from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField
+from .lists import GridView, ListView, PageView, scroll_key
 from .packets import Action
 from .page import Page, View, Window
 from .runner import run
@@ -31,6 +32,7 @@ __all__ = [
     "Window", "run", "start_server",
     "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
     "TransparentPointer", "VerticalDivider",
+    "GridView", "ListView", "PageView", "scroll_key",
 ]
 
 

@@ -5,6 +5,7 @@ passed by keyword and is sent under that name.
 """
 
 from .control import Control
+from .lists import Scrollable
 
 
 class Text(Control):
@@ -23,7 +24,7 @@ class Icon(Control):
         super().__init__(icon=icon, **props)
 
 
-class Column(Control):
+class Column(Scrollable, Control):
     _type = "Column"
     _child_lists = ("controls",)
 
@@ -33,7 +34,7 @@ class Column(Control):
         self._set("_internals", {"host_expanded": True})
 
 
-class Row(Control):
+class Row(Scrollable, Control):
     _type = "Row"
     _child_lists = ("controls",)
 
