@@ -57,7 +57,8 @@ void AutoScroller::scheduleScrollToEnd() {
 void AutoScroller::scrollToEnd() {
     pending_ = false;
     if (!on_) return;
-    position_.animateTo(position_.metrics().maxScrollExtent, animation_.duration.microseconds, animation_.curve);
+    position_.animateTo(position_.metrics().maxScrollExtent, animation_.duration.microseconds,
+                        animation_.curve);
 }
 
 }  // namespace zuna

@@ -1,4 +1,5 @@
 #include "controls/catalogue.h"
+
 #include "grid_view_control.h"
 #include "list_view_control.h"
 #include "page_view_control.h"

@@ -17,7 +17,8 @@ namespace {
 constexpr double kDefaultCacheExtent = 250;
 }
 
-ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& context, double defaultSpacing)
+ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& context,
+                                   double defaultSpacing)
     : Element(std::move(control), context),
       defaultSpacing_(defaultSpacing),
       root_(std::make_unique<QQuickItem>()),
@@ -81,8 +82,10 @@ bool ItemsViewControl::unboundedCross(const BoxConstraints& constraints) const {
 Size ItemsViewControl::layout(const BoxConstraints& constraints) {
     constraints_ = constraints;
     if (unboundedCross(constraints)) {
-        error_.show(*this, root_.get(), "Error displaying " + control()->type() + "Control: height is unbounded.",
-                    "Set a fixed height, a non-zero expand, or place inside a control with bounded height.");
+        error_.show(*this, root_.get(),
+                    "Error displaying " + control()->type() + "Control: height is unbounded.",
+                    "Set a fixed height, a non-zero expand, or place inside a control with bounded "
+                    "height.");
     } else {
         error_.clear();
     }
@@ -117,14 +120,16 @@ Size ItemsViewControl::layoutItems(const BoxConstraints& constraints, bool clamp
     const double maxMain = maxMainOf(axis, constraints);
     const double maxCross = maxCrossOf(axis, constraints);
     const bool shrinkWrap = !std::isfinite(maxMain);
-    const double crossPadding = horizontal_ ? padding_.top + padding_.bottom : padding_.left + padding_.right;
+    const double crossPadding =
+        horizontal_ ? padding_.top + padding_.bottom : padding_.left + padding_.right;
 
     Frame frame;
     frame.axis = axis;
     frame.itemCount = int(controls_.size());
     frame.scrollOffset = position.pixels() - leadingPadding();
     frame.viewportExtent = shrinkWrap ? kUnbounded : maxMain;
-    frame.crossExtent = std::isfinite(maxCross) ? std::max(0.0, maxCross - crossPadding) : kUnbounded;
+    frame.crossExtent =
+        std::isfinite(maxCross) ? std::max(0.0, maxCross - crossPadding) : kUnbounded;
     frame.cacheExtent = onDemand_ ? std::max(0.0, cacheExtent_) : kUnbounded;
 
     double widest = 0;
@@ -138,7 +143,8 @@ Size ItemsViewControl::layoutItems(const BoxConstraints& constraints, bool clamp
 
     const double contentExtent = leadingPadding() + placed.totalExtent + trailingPadding();
     const double cross = std::isfinite(maxCross) ? maxCross : widest + crossPadding;
-    const Size size = constrain(constraints, sizeAlong(axis, shrinkWrap ? contentExtent : maxMain, cross));
+    const Size size =
+        constrain(constraints, sizeAlong(axis, shrinkWrap ? contentExtent : maxMain, cross));
     const double before = position.pixels();
     scroll_.setDimensions(size, std::max(0.0, contentExtent - mainOf(axis, size)));
     // Pulled back into a shorter range, the view shows other items.

@@ -7,10 +7,12 @@ namespace zuna {
 LazyChildren::LazyChildren() = default;
 LazyChildren::~LazyChildren() = default;
 
-ControlHost* LazyChildren::obtain(const ControlPtr& control, const BuildContext& context, QQuickItem* parentItem,
-                                  ControlHost* owner) {
+ControlHost* LazyChildren::obtain(const ControlPtr& control, const BuildContext& context,
+                                  QQuickItem* parentItem, ControlHost* owner) {
     Entry& entry = hosts_[control.get()];
-    if (!entry.host) entry.host = std::make_unique<ControlHost>(control, getKey(*control), context, parentItem, owner);
+    if (!entry.host)
+        entry.host =
+            std::make_unique<ControlHost>(control, getKey(*control), context, parentItem, owner);
     entry.used = true;
     return entry.host.get();
 }
@@ -31,7 +33,8 @@ void LazyChildren::sweep() {
 }
 
 void LazyChildren::setContext(const BuildContext& context) {
-    for (auto& [control, entry] : hosts_) entry.host->setContext(context);
+    for (auto& [control, entry] : hosts_)
+        entry.host->setContext(context);
 }
 
 }  // namespace zuna

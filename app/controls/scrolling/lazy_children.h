@@ -21,8 +21,8 @@ public:
     LazyChildren();
     ~LazyChildren();
 
-    ControlHost* obtain(const ControlPtr& control, const BuildContext& context, QQuickItem* parentItem,
-                        ControlHost* owner);
+    ControlHost* obtain(const ControlPtr& control, const BuildContext& context,
+                        QQuickItem* parentItem, ControlHost* owner);
     // Drops every host not obtained since the last sweep.
     void sweep();
     // A new theme or direction from above reaches the hosts that exist.

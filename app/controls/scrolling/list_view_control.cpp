@@ -17,7 +17,8 @@
 namespace zuna {
 
 ListViewControl::ListViewControl(ControlPtr control, const BuildContext& context)
-    : ItemsViewControl(std::move(control), context, 0.0), prototypeParent_(std::make_unique<QQuickItem>()) {
+    : ItemsViewControl(std::move(control), context, 0.0),
+      prototypeParent_(std::make_unique<QQuickItem>()) {
     prototypeParent_->setVisible(false);
     prototypeParent_->setParentItem(item());
 }
@@ -39,14 +40,15 @@ void ListViewControl::readProperties(const Control& c) {
     prototype_.reconcile(c.child("prototype_item"), context(), prototypeParent_.get(), host());
     dividerColor_ = context().theme ? toQColor(context().theme->color(theme::ThemeColor::Divider))
                                     : QColor(0, 0, 0, 0x1f);
-    for (const auto& line : dividers_) line->setProperty("color", dividerColor_);
+    for (const auto& line : dividers_)
+        line->setProperty("color", dividerColor_);
 }
 
 std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const MeasureItem& measure) {
     if (itemExtent_) return itemExtent_;
     const bool crossBounded = std::isfinite(frame.crossExtent);
-    const BoxConstraints free =
-        constraintsAlong(frame.axis, 0, kUnbounded, crossBounded ? frame.crossExtent : 0, frame.crossExtent);
+    const BoxConstraints free = constraintsAlong(
+        frame.axis, 0, kUnbounded, crossBounded ? frame.crossExtent : 0, frame.crossExtent);
     if (prototype_) return mainOf(frame.axis, prototype_->layout(free));
     if (firstItemPrototype_ && frame.itemCount > 0) return mainOf(frame.axis, measure(0, free));
     return std::nullopt;
@@ -68,7 +70,8 @@ ViewportItems ListViewControl::placeItems(const Frame& frame, const MeasureItem&
 }
 
 void ListViewControl::itemsReplaced(const std::vector<int>& indices, int) {
-    for (int i : indices) viewport_.forget(i);
+    for (int i : indices)
+        viewport_.forget(i);
 }
 
 void ListViewControl::itemsPlaced(const Frame& frame, const ViewportItems& placed) {
@@ -78,7 +81,8 @@ void ListViewControl::itemsPlaced(const Frame& frame, const ViewportItems& place
         double across = frame.crossExtent;
         if (!std::isfinite(across)) {
             across = 0;
-            for (const ItemPlacement& p : placed.items) across = std::max(across, crossOf(frame.axis, p.size));
+            for (const ItemPlacement& p : placed.items)
+                across = std::max(across, crossOf(frame.axis, p.size));
         }
         for (size_t k = 0; k + 1 < placed.items.size(); ++k) {
             const ItemPlacement& a = placed.items[k];
@@ -87,7 +91,8 @@ void ListViewControl::itemsPlaced(const Frame& frame, const ViewportItems& place
             const double start = mainOf(frame.axis, a.offset) + mainOf(frame.axis, a.size) +
                                  (spacing() - thickness) / 2;
             if (used == dividers_.size()) {
-                dividers_.emplace_back(context().items->create(QStringLiteral("Rectangle"), contentItem()));
+                dividers_.emplace_back(
+                    context().items->create(QStringLiteral("Rectangle"), contentItem()));
                 dividers_.back()->setProperty("color", dividerColor_);
             }
             QQuickItem* line = dividers_[used++].get();
@@ -98,7 +103,8 @@ void ListViewControl::itemsPlaced(const Frame& frame, const ViewportItems& place
             line->setVisible(true);
         }
     }
-    for (size_t k = used; k < dividers_.size(); ++k) dividers_[k]->setVisible(false);
+    for (size_t k = used; k < dividers_.size(); ++k)
+        dividers_[k]->setVisible(false);
 }
 
 }  // namespace zuna

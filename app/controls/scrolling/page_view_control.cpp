@@ -31,8 +31,10 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
         position_.animateTo(pixelsOfPage(to), kWheelPageUs, Curve::EaseInOut);
         return true;
     };
-    methodListener_ = this->control()->addInvokeMethodListener(
-        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
+    methodListener_ =
+        this->control()->addInvokeMethodListener([this](std::string name, Value args) {
+            return onMethod(std::move(name), std::move(args));
+        });
 }
 
 PageViewControl::~PageViewControl() {
@@ -101,8 +103,10 @@ Size PageViewControl::layout(const BoxConstraints& constraints) {
     const Axis axis = horizontal_ ? Axis::Horizontal : Axis::Vertical;
     if (!std::isfinite(maxMainOf(axis, constraints))) {
         const std::string dimension = horizontal_ ? "width" : "height";
-        error_.show(*this, root_.get(), "Error displaying PageView: " + dimension + " is unbounded.",
-                    "Set a fixed " + dimension + ", a non-zero expand, or place it inside a control with bounded " +
+        error_.show(*this, root_.get(),
+                    "Error displaying PageView: " + dimension + " is unbounded.",
+                    "Set a fixed " + dimension +
+                        ", a non-zero expand, or place it inside a control with bounded " +
                         dimension + ".");
     } else {
         error_.clear();

@@ -62,7 +62,7 @@ private:
     Duration animationDuration_{1'000'000};
     Curve animationCurve_ = Curve::Ease;
 
-    std::optional<int> appliedIndex_;   // the last "selected_index" acted on
+    std::optional<int> appliedIndex_;    // the last "selected_index" acted on
     std::optional<double> pendingPage_;  // shown by the next layout
     int reportedPage_ = 0;
     std::optional<double> targetPage_;  // of the running animation

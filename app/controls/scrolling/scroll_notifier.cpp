@@ -7,20 +7,28 @@ namespace {
 
 const char* kindName(ScrollNotificationKind kind) {
     switch (kind) {
-        case ScrollNotificationKind::Start: return "start";
-        case ScrollNotificationKind::Update: return "update";
-        case ScrollNotificationKind::End: return "end";
-        case ScrollNotificationKind::User: return "user";
-        case ScrollNotificationKind::Overscroll: return "overscroll";
+        case ScrollNotificationKind::Start:
+            return "start";
+        case ScrollNotificationKind::Update:
+            return "update";
+        case ScrollNotificationKind::End:
+            return "end";
+        case ScrollNotificationKind::User:
+            return "user";
+        case ScrollNotificationKind::Overscroll:
+            return "overscroll";
     }
     return "";
 }
 
 const char* directionName(UserScrollDirection direction) {
     switch (direction) {
-        case UserScrollDirection::Idle: return "idle";
-        case UserScrollDirection::Forward: return "forward";
-        case UserScrollDirection::Reverse: return "reverse";
+        case UserScrollDirection::Idle:
+            return "idle";
+        case UserScrollDirection::Forward:
+            return "forward";
+        case UserScrollDirection::Reverse:
+            return "reverse";
     }
     return "";
 }
@@ -34,7 +42,8 @@ Value scrollEventData(const ScrollNotification& n) {
              {"viewport_dimension", n.metrics.viewportDimension},
              {"event_type", kindName(n.kind)}};
     if (n.kind == ScrollNotificationKind::Update) data.append("scroll_delta", n.scrollDelta);
-    if (n.kind == ScrollNotificationKind::User) data.append("direction", directionName(n.direction));
+    if (n.kind == ScrollNotificationKind::User)
+        data.append("direction", directionName(n.direction));
     if (n.kind == ScrollNotificationKind::Overscroll) {
         data.append("overscroll", n.overscroll);
         data.append("velocity", n.velocity);
@@ -42,7 +51,8 @@ Value scrollEventData(const ScrollNotification& n) {
     return Value(std::move(data));
 }
 
-void ScrollNotifier::notify(Control& control, const ScrollNotification& notification, int64_t nowMs) {
+void ScrollNotifier::notify(Control& control, const ScrollNotification& notification,
+                            int64_t nowMs) {
     std::optional<int64_t>& last = lastSentMs_[size_t(notification.kind)];
     if (last && nowMs - *last <= intervalMs_) return;
     last = nowMs;

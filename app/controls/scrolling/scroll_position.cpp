@@ -33,7 +33,8 @@ void ScrollPosition::setDirection(UserScrollDirection direction) {
 }
 
 double ScrollPosition::setPixels(double pixels) {
-    if (hasDimensions_) pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
+    if (hasDimensions_)
+        pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
     const double delta = pixels - metrics_.pixels;
     if (delta == 0) return 0;
     metrics_.pixels = pixels;
@@ -45,7 +46,8 @@ void ScrollPosition::applyDimensions(double viewportDimension, double maxScrollE
     metrics_.viewportDimension = viewportDimension;
     metrics_.maxScrollExtent = std::max(metrics_.minScrollExtent, maxScrollExtent);
     hasDimensions_ = true;
-    const double clamped = std::clamp(metrics_.pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
+    const double clamped =
+        std::clamp(metrics_.pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
     if (clamped == metrics_.pixels) return;
     // The content shrank under the offset: an animation towards the old
     // range has nowhere left to go.
@@ -81,7 +83,8 @@ void ScrollPosition::animateTo(double pixels, int64_t durationUs, Curve curve) {
         return;
     }
     stop();
-    if (hasDimensions_) pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
+    if (hasDimensions_)
+        pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
     if (pixels == metrics_.pixels) return;
     from_ = metrics_.pixels;
     to_ = pixels;
@@ -124,7 +127,8 @@ bool ScrollPosition::scrollByUser(double delta) {
     if (delta == 0) return false;
     stop();
     const double target = hasDimensions_
-                              ? std::clamp(metrics_.pixels + delta, metrics_.minScrollExtent, metrics_.maxScrollExtent)
+                              ? std::clamp(metrics_.pixels + delta, metrics_.minScrollExtent,
+                                           metrics_.maxScrollExtent)
                               : metrics_.pixels + delta;
     if (target == metrics_.pixels) {
         ScrollNotification n;

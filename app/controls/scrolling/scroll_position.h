@@ -26,10 +26,10 @@ struct ScrollMetrics {
 struct ScrollNotification {
     ScrollNotificationKind kind = ScrollNotificationKind::Update;
     ScrollMetrics metrics;
-    double scrollDelta = 0;  // Update
+    double scrollDelta = 0;                                     // Update
     UserScrollDirection direction = UserScrollDirection::Idle;  // User
-    double overscroll = 0;  // Overscroll
-    double velocity = 0;    // Overscroll
+    double overscroll = 0;                                      // Overscroll
+    double velocity = 0;                                        // Overscroll
 };
 
 // The offset of one scrollable along its axis and the range its last layout

@@ -23,11 +23,14 @@ void ScrollViewItem::wheelEvent(QWheelEvent* event) {
     if (!pixels.isNull()) {
         delta = horizontal_ ? (sideways ? pixels.y() : pixels.x()) : pixels.y();
     } else {
-        delta = (horizontal_ ? (sideways ? angle.y() : angle.x()) : angle.y()) / 120.0 * kPixelsPerNotch;
+        delta = (horizontal_ ? (sideways ? angle.y() : angle.x()) : angle.y()) / 120.0 *
+                kPixelsPerNotch;
     }
     // The wheel turned towards the user shows what lies further on.
-    if (delta != 0 && onWheel(-delta)) event->accept();
-    else event->ignore();
+    if (delta != 0 && onWheel(-delta))
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace zuna

@@ -33,7 +33,8 @@ int64_t steadyMs() {
 // content item itself, so that scrolling needs no layout.
 class ContentBox final : public LayoutBox {
 public:
-    explicit ContentBox(const std::function<Size(const BoxConstraints&)>& layout) : layout_(layout) {}
+    explicit ContentBox(const std::function<Size(const BoxConstraints&)>& layout)
+        : layout_(layout) {}
     Size layout(const BoxConstraints& c) override { return layout_(c); }
     void setOffset(Offset) override {}
     double minIntrinsicWidth(double h) override { return layout_({0, kUnbounded, 0, h}).width; }
@@ -46,16 +47,20 @@ private:
 };
 
 ScrollbarItem::Colors scrollbarColors(const theme::Theme* theme) {
-    const Color onSurface = theme ? theme->scheme(ColorRole::OnSurface) : Color::fromArgb(0xff1d1b20);
-    ScrollbarItem::Colors colors{toQColor(onSurface.withAlpha(0.3)), toQColor(onSurface.withAlpha(0.5)),
-                                 toQColor(onSurface.withAlpha(0.6)), toQColor(onSurface.withAlpha(0.05)),
-                                 toQColor(onSurface.withAlpha(0.1))};
+    const Color onSurface =
+        theme ? theme->scheme(ColorRole::OnSurface) : Color::fromArgb(0xff1d1b20);
+    ScrollbarItem::Colors colors{
+        toQColor(onSurface.withAlpha(0.3)), toQColor(onSurface.withAlpha(0.5)),
+        toQColor(onSurface.withAlpha(0.6)), toQColor(onSurface.withAlpha(0.05)),
+        toQColor(onSurface.withAlpha(0.1))};
     if (!theme || !theme->components) return colors;
     const auto& own = theme->components->scrollbar;
     if (own.thumbColor) {
         if (auto c = own.thumbColor->resolve({})) colors.thumb = toQColor(*c);
-        if (auto c = own.thumbColor->resolve({WidgetState::Hovered})) colors.thumbHovered = toQColor(*c);
-        if (auto c = own.thumbColor->resolve({WidgetState::Dragged})) colors.thumbDragged = toQColor(*c);
+        if (auto c = own.thumbColor->resolve({WidgetState::Hovered}))
+            colors.thumbHovered = toQColor(*c);
+        if (auto c = own.thumbColor->resolve({WidgetState::Dragged}))
+            colors.thumbDragged = toQColor(*c);
     }
     if (own.trackColor) {
         if (auto c = own.trackColor->resolve({})) colors.track = toQColor(*c);
@@ -76,8 +81,9 @@ ScrollableControl::ScrollableControl(ControlPtr control, Mode mode)
       autoScroller_(position_) {
     position_.onChanged = [this] { positionChanged(); };
     position_.onNotification = [this](const ScrollNotification& n) { notified(n); };
-    methodListener_ = control_->addInvokeMethodListener(
-        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
+    methodListener_ = control_->addInvokeMethodListener([this](std::string name, Value args) {
+        return onMethod(std::move(name), std::move(args));
+    });
 }
 
 ScrollableControl::~ScrollableControl() {
@@ -106,17 +112,21 @@ void ScrollableControl::update(const BuildContext& context, Axis axis, bool reve
     reverse_ = reverse;
     config_ = parseScrollbarConfig(c.property("scroll"));
     autoScroll_ = getBool(c, "auto_scroll", false);
-    autoScroller_.configure(autoScroll_, getAnimation(c, "auto_scroll_animation", kAutoScrollAnimation));
+    autoScroller_.configure(autoScroll_,
+                            getAnimation(c, "auto_scroll_animation", kAutoScrollAnimation));
     notifier_.setIntervalMs(getInt(c, "scroll_interval", 10));
     sendsEvents_ = c.hasEventHandler("scroll");
 
     const bool on = scrolls();
-    const bool clip = mode_ == Mode::WrapContent ||
-                      getEnum<ClipBehavior>(c, "clip_behavior", ClipBehavior::HardEdge) != ClipBehavior::None;
+    const bool clip =
+        mode_ == Mode::WrapContent ||
+        getEnum<ClipBehavior>(c, "clip_behavior", ClipBehavior::HardEdge) != ClipBehavior::None;
     viewItem_->setClip(on && clip);
     viewItem_->setHorizontal(axis == Axis::Horizontal);
     if (on) {
-        viewItem_->onWheel = [this](double delta) { return position_.scrollByUser(reverse_ ? -delta : delta); };
+        viewItem_->onWheel = [this](double delta) {
+            return position_.scrollByUser(reverse_ ? -delta : delta);
+        };
     } else {
         viewItem_->onWheel = nullptr;
     }
@@ -148,7 +158,8 @@ Size ScrollableControl::layout(const std::function<Size(const BoxConstraints&)>&
         return size;
     }
     ContentBox content(layoutContent);
-    const ScrollViewportResult result = layoutScrollViewport(content, axis_, position_.pixels(), constraints);
+    const ScrollViewportResult result =
+        layoutScrollViewport(content, axis_, position_.pixels(), constraints);
     setDimensions(result.viewport, result.maxScrollExtent);
     return result.viewport;
 }
@@ -206,7 +217,8 @@ void ScrollableControl::scrollTo(const Value& args) {
     if (const Value& key = a.get("scroll_key"); !key.isNil()) {
         // A key that names nothing shown leaves the view where it is.
         const auto parsed = parseKey(key);
-        ControlHost* host = parsed && context_.owner ? context_.owner->scrollKeyHost(parsed->toString()) : nullptr;
+        ControlHost* host =
+            parsed && context_.owner ? context_.owner->scrollKeyHost(parsed->toString()) : nullptr;
         if (host) target = offsetToReveal(host->item());
     } else if (const auto offset = parseDouble(a.get("offset"))) {
         target = *offset < 0 ? position_.metrics().maxScrollExtent + *offset + 1 : *offset;
@@ -218,7 +230,8 @@ void ScrollableControl::scrollTo(const Value& args) {
 
 std::optional<double> ScrollableControl::offsetToReveal(QQuickItem* target) const {
     if (!target || !contentItem_->isAncestorOf(target)) return std::nullopt;
-    const QRectF r = target->mapRectToItem(viewItem_.get(), QRectF(0, 0, target->width(), target->height()));
+    const QRectF r =
+        target->mapRectToItem(viewItem_.get(), QRectF(0, 0, target->width(), target->height()));
     const bool horizontal = axis_ == Axis::Horizontal;
     const double lead = reverse_ ? mainOf(axis_, viewport_) - (horizontal ? r.right() : r.bottom())
                                  : (horizontal ? r.left() : r.top());

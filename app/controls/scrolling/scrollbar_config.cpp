@@ -35,7 +35,8 @@ std::optional<ScrollbarConfig> parseScrollbarConfig(const Value& value) {
         return scrollbarForMode(*mode);
     }
     const Map& record = value.map();
-    ScrollbarConfig c = scrollbarForMode(parseEnum<ScrollMode>(record.get("mode"), ScrollMode::Auto));
+    ScrollbarConfig c =
+        scrollbarForMode(parseEnum<ScrollMode>(record.get("mode"), ScrollMode::Auto));
     c.thumbVisibility = parseBool(record.get("thumb_visibility"), c.thumbVisibility);
     c.trackVisibility = parseBool(record.get("track_visibility"), c.trackVisibility);
     c.thickness = parseDouble(record.get("thickness"), c.thickness);

@@ -22,7 +22,8 @@ ScrollbarItem::ScrollbarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     });
 }
 
-void ScrollbarItem::setStyle(const ScrollbarConfig& config, Axis axis, bool rtl, const Colors& colors) {
+void ScrollbarItem::setStyle(const ScrollbarConfig& config, Axis axis, bool rtl,
+                             const Colors& colors) {
     config_ = config;
     axis_ = axis;
     rtl_ = rtl;
@@ -50,15 +51,24 @@ void ScrollbarItem::flash() {
 void ScrollbarItem::place() {
     const double t = config_.thickness;
     const auto edge = config_.orientation.value_or(
-        axis_ == Axis::Horizontal ? ScrollbarOrientation::Bottom
-                                  : (rtl_ ? ScrollbarOrientation::Left : ScrollbarOrientation::Right));
+        axis_ == Axis::Horizontal
+            ? ScrollbarOrientation::Bottom
+            : (rtl_ ? ScrollbarOrientation::Left : ScrollbarOrientation::Right));
     const double w = viewport_.width, h = viewport_.height;
     QRectF strip;
     switch (edge) {
-        case ScrollbarOrientation::Left: strip = QRectF(0, 0, t, h); break;
-        case ScrollbarOrientation::Right: strip = QRectF(w - t, 0, t, h); break;
-        case ScrollbarOrientation::Top: strip = QRectF(0, 0, w, t); break;
-        case ScrollbarOrientation::Bottom: strip = QRectF(0, h - t, w, t); break;
+        case ScrollbarOrientation::Left:
+            strip = QRectF(0, 0, t, h);
+            break;
+        case ScrollbarOrientation::Right:
+            strip = QRectF(w - t, 0, t, h);
+            break;
+        case ScrollbarOrientation::Top:
+            strip = QRectF(0, 0, w, t);
+            break;
+        case ScrollbarOrientation::Bottom:
+            strip = QRectF(0, h - t, w, t);
+            break;
     }
     setPosition(strip.topLeft());
     setSize(strip.size());
@@ -93,11 +103,13 @@ QRectF ScrollbarItem::thumbRect() const {
     const double share = content > 0 ? metrics_.viewportDimension / content : 1;
     const double length = std::min(track, std::max(kMinThumbLength, track * share));
     const double range = metrics_.maxScrollExtent - metrics_.minScrollExtent;
-    double fraction = range > 0 ? std::clamp((metrics_.pixels - metrics_.minScrollExtent) / range, 0.0, 1.0) : 0;
+    double fraction =
+        range > 0 ? std::clamp((metrics_.pixels - metrics_.minScrollExtent) / range, 0.0, 1.0) : 0;
     // A reversed scrollable starts at its far end.
     if (reverse_) fraction = 1 - fraction;
     const double start = (track - length) * fraction;
-    return axis_ == Axis::Horizontal ? QRectF(start, 0, length, height()) : QRectF(0, start, width(), length);
+    return axis_ == Axis::Horizontal ? QRectF(start, 0, length, height())
+                                     : QRectF(0, start, width(), length);
 }
 
 void ScrollbarItem::paint(QPainter* painter) {
@@ -110,7 +122,9 @@ void ScrollbarItem::paint(QPainter* painter) {
         painter->drawRect(bounds);
     }
     painter->setPen(Qt::NoPen);
-    painter->setBrush(dragging_ ? colors_.thumbDragged : hovered_ ? colors_.thumbHovered : colors_.thumb);
+    painter->setBrush(dragging_  ? colors_.thumbDragged
+                      : hovered_ ? colors_.thumbHovered
+                                 : colors_.thumb);
     painter->drawRoundedRect(thumbRect(), config_.radius, config_.radius);
 }
 

@@ -14,10 +14,12 @@ protected:
         const std::string cells = controlList(n, [](int i) {
             return R"({"_c": "Container", "_i": )" + std::to_string(100 + i) + "}";
         });
-        present(R"([{"_c": "GridView", "_i": 4, )" +
-             std::string(props) + R"(, "controls": )" + cells + "}]");
+        present(R"([{"_c": "GridView", "_i": 4, )" + std::string(props) + R"(, "controls": )" +
+                cells + "}]");
     }
-    QRectF cell(int index) const { return geometry(100 + index).translated(-geometry(4).topLeft()); }
+    QRectF cell(int index) const {
+        return geometry(100 + index).translated(-geometry(4).topLeft());
+    }
 };
 
 TEST_F(GridViewTest, CellsPerLineAndTheirShape) {
@@ -29,15 +31,24 @@ TEST_F(GridViewTest, CellsPerLineAndTheirShape) {
     };
     // 800 across: four cells with three gaps of 10 are 192.5 wide.
     const Case cases[] = {
-        {R"("height": 500, "runs_count": 4)", {202.5, 0, 192.5, 192.5}, {0, 202.5, 192.5, 192.5}, 4},
-        {R"("height": 500, "runs_count": 4, "child_aspect_ratio": 2)", {202.5, 0, 192.5, 96.25},
-         {0, 106.25, 192.5, 96.25}, 4},
-        {R"("height": 500, "runs_count": 2, "spacing": 0, "run_spacing": 0)", {400, 0, 400, 400},
-         {0, 400, 400, 400}, 2},
+        {R"("height": 500, "runs_count": 4)",
+         {202.5, 0, 192.5, 192.5},
+         {0, 202.5, 192.5, 192.5},
+         4},
+        {R"("height": 500, "runs_count": 4, "child_aspect_ratio": 2)",
+         {202.5, 0, 192.5, 96.25},
+         {0, 106.25, 192.5, 96.25},
+         4},
+        {R"("height": 500, "runs_count": 2, "spacing": 0, "run_spacing": 0)",
+         {400, 0, 400, 400},
+         {0, 400, 400, 400},
+         2},
         // As many as keep each at most 150: six of 125.
         {R"("height": 500, "max_extent": 150)", {135, 0, 125, 125}, {0, 135, 125, 125}, 6},
-        {R"("height": 500, "runs_count": 2, "spacing": 0, "run_spacing": 0, "padding": 20)", {400, 20, 380, 380},
-         {20, 400, 380, 380}, 2},
+        {R"("height": 500, "runs_count": 2, "spacing": 0, "run_spacing": 0, "padding": 20)",
+         {400, 20, 380, 380},
+         {20, 400, 380, 380},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.props);
@@ -59,7 +70,8 @@ TEST_F(GridViewTest, OnlyTheLinesInViewAreBuilt) {
 TEST_F(GridViewTest, ASidewaysGridNeedsABoundedHeight) {
     LogCapture log;
     showGrid(R"("horizontal": true)", 4);
-    EXPECT_TRUE(log.has("ErrorControl build: Error displaying GridViewControl: height is unbounded."));
+    EXPECT_TRUE(
+        log.has("ErrorControl build: Error displaying GridViewControl: height is unbounded."));
     EXPECT_TRUE(log.hasLine("GridView build: 4"));
     log.clear();
     showGrid(R"("horizontal": true, "height": 100, "runs_count": 1)", 4);

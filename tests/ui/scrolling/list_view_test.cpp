@@ -52,8 +52,8 @@ TEST_F(ListViewTest, AHundredThousandItemsBuildOnlyWhatIsInViewAndTheCache) {
     const qint64 layoutMs = timer.elapsed();
     ASSERT_NE(list(), nullptr);
     const size_t built = list()->builtItemCount();
-    std::cout << "100,000-item ListView: tree " << treeMs << " ms, first build and layout " << layoutMs
-              << " ms, " << built << " item hosts\n";
+    std::cout << "100,000-item ListView: tree " << treeMs << " ms, first build and layout "
+              << layoutMs << " ms, " << built << " item hosts\n";
     RecordProperty("first_layout_ms", int(layoutMs));
     RecordProperty("item_hosts", int(built));
     // 500 in view and 250 of cache below: 15 items of 50.
@@ -88,7 +88,8 @@ TEST_F(ListViewTest, GapsExtentsPrototypesAndPadding) {
         // With a gap the fixed extent does not apply.
         {R"("height": 500, "item_extent": 80, "spacing": 10)", 0, 60, 100, 30},
         {R"("height": 500, "first_item_prototype": true)", 0, 50, 100, 50},
-        {R"("height": 500, "prototype_item": {"_c": "Container", "_i": 9, "height": 70})", 0, 70, 140, 70},
+        {R"("height": 500, "prototype_item": {"_c": "Container", "_i": 9, "height": 70})", 0, 70,
+         140, 70},
         {R"("height": 500, "padding": {"top": 20, "left": 5})", 20, 70, 100, 30},
         {R"("height": 500, "build_controls_on_demand": false, "spacing": 10)", 0, 60, 100, 30},
     };
@@ -111,10 +112,12 @@ TEST_F(ListViewTest, GapsExtentsPrototypesAndPadding) {
 std::vector<QRectF> linesIn(QQuickItem* list) {
     std::vector<QRectF> found;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (QByteArray(item->metaObject()->className()).contains("Rectangle") && item->isVisible()) {
+        if (QByteArray(item->metaObject()->className()).contains("Rectangle") &&
+            item->isVisible()) {
             found.push_back(item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height())));
         }
-        for (QQuickItem* child : item->childItems()) walk(child);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
     };
     walk(list);
     return found;
@@ -156,7 +159,8 @@ TEST_F(ListViewTest, UnboundedAxes) {
 
     // Sideways it needs a height.
     showList(R"("horizontal": true)", boxes(3));
-    EXPECT_TRUE(log.has("ErrorControl build: Error displaying ListViewControl: height is unbounded."));
+    EXPECT_TRUE(
+        log.has("ErrorControl build: Error displaying ListViewControl: height is unbounded."));
     EXPECT_EQ(host(kFirstItem), nullptr);
     log.clear();
     showList(R"("horizontal": true, "height": 60)", boxes(30));

@@ -16,7 +16,8 @@ protected:
             return R"({"_c": "Container", "_i": )" + std::to_string(10 + i) + "}";
         });
         present(R"([{"_c": "PageView", "_i": 4, "width": 600,
-            "height": 300, "on_change": true, )" + std::string(props) + R"(, "controls": )" + pages + "}]");
+            "height": 300, "on_change": true, )" +
+                std::string(props) + R"(, "controls": )" + pages + "}]");
     }
     // The page whose start is at the view's start, or -1.
     int pageInView() const {

@@ -11,16 +11,18 @@ namespace zuna::test {
 
 // Notches towards the user (positive) show what lies further down or on;
 // a notch is 120 eighths of a degree.
-inline void wheel(QQuickWindow& window, QPointF at, double notches, Qt::Orientation orientation = Qt::Vertical) {
+inline void wheel(QQuickWindow& window, QPointF at, double notches,
+                  Qt::Orientation orientation = Qt::Vertical) {
     const int eighths = int(-120 * notches);
     const QPoint angle = orientation == Qt::Vertical ? QPoint(0, eighths) : QPoint(eighths, 0);
-    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
+    QWheelEvent event(at, window.mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window, &event);
 }
 
 inline void mouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);

@@ -10,12 +10,14 @@ protected:
     // A column 300 high over 1000 of content: 700 to scroll.
     void showColumn(std::string_view props) {
         present(R"([{"_c": "Column", "_i": 4, "height": 300,
-            "spacing": 0, "scroll": "auto", )" + std::string(props) + R"(, "controls": [
+            "spacing": 0, "scroll": "auto", )" +
+                std::string(props) + R"(, "controls": [
             {"_c": "Container", "_i": 10, "width": 100, "height": 1000}]}])");
     }
     std::vector<std::string> types() const {
         std::vector<std::string> found;
-        for (const Value& e : sent->events("scroll")) found.push_back(e.map().get("event_type").toString());
+        for (const Value& e : sent->events("scroll"))
+            found.push_back(e.map().get("event_type").toString());
         return found;
     }
 };
@@ -23,8 +25,10 @@ protected:
 TEST_F(ScrollEventsTest, TwoUpdatesWithinTheIntervalSendOneUpdate) {
     showColumn(R"("on_scroll": true)");
     // Both calls run at once, well within 10 ms of each other.
-    auto first = control(4)->invokeMethod("scroll_to", lit(R"({"delta": 100})"), Duration{5'000'000});
-    auto second = control(4)->invokeMethod("scroll_to", lit(R"({"delta": 100})"), Duration{5'000'000});
+    auto first =
+        control(4)->invokeMethod("scroll_to", lit(R"({"delta": 100})"), Duration{5'000'000});
+    auto second =
+        control(4)->invokeMethod("scroll_to", lit(R"({"delta": 100})"), Duration{5'000'000});
     QCoro::waitFor(first);
     QCoro::waitFor(second);
     settle();
@@ -51,7 +55,8 @@ TEST_F(ScrollEventsTest, TheUserWheelReportsItsDirectionAndAnEdgeOverscrolls) {
     sent->messages.clear();
     runFor(std::chrono::milliseconds(20));
     wheelOver(4, -1);
-    EXPECT_EQ(sent->events("scroll"), std::vector<Value>{lit(R"({"pixels": 0.0, "min_scroll_extent": 0.0,
+    EXPECT_EQ(sent->events("scroll"),
+              std::vector<Value>{lit(R"({"pixels": 0.0, "min_scroll_extent": 0.0,
         "max_scroll_extent": 700.0, "viewport_dimension": 300.0, "event_type": "overscroll",
         "overscroll": -50.0, "velocity": 0.0})")});
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "../ui_fixture.h"
 #include "controls/scrolling/scrollbar_item.h"
 #include "pointer.h"
-#include "../ui_fixture.h"
 
 namespace zuna::test {
 
@@ -22,7 +22,8 @@ protected:
     void present(const std::string& controls) { present(lit(controls)); }
     void present(Value controls) {
         if (page()->children("views").empty()) {
-            const Map view{{"_c", "View"}, {"_i", int64_t(3)}, {"padding", int64_t(0)}, {"controls", Value()}};
+            const Map view{
+                {"_c", "View"}, {"_i", int64_t(3)}, {"padding", int64_t(0)}, {"controls", Value()}};
             page()->update(Map{{"views", List{Value(view)}}}, true);
         }
         control(3)->update(Map{{"controls", std::move(controls)}}, true);
@@ -37,7 +38,8 @@ protected:
         std::optional<Value> result;
         auto call = [&](ControlPtr target, Value arguments) -> QCoro::Task<void> {
             try {
-                result = co_await target->invokeMethod(std::move(name), std::move(arguments), Duration{5'000'000});
+                result = co_await target->invokeMethod(std::move(name), std::move(arguments),
+                                                       Duration{5'000'000});
             } catch (const std::exception& e) {
                 result = Value(std::string("error: ") + e.what());
             }
@@ -68,7 +70,8 @@ protected:
 template <typename Make>
 std::string controlList(int n, Make make) {
     std::string list = "[";
-    for (int i = 0; i < n; ++i) list += (i ? ", " : "") + make(i);
+    for (int i = 0; i < n; ++i)
+        list += (i ? ", " : "") + make(i);
     return list + "]";
 }
 

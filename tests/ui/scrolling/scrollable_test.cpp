@@ -12,10 +12,12 @@ protected:
     // A column 300 high over ten boxes of 100 (ids 10 to 19): 700 to scroll.
     void showColumn(std::string_view props) {
         const std::string boxes = controlList(10, [](int i) {
-            return R"({"_c": "Container", "_i": )" + std::to_string(10 + i) + R"(, "width": 100, "height": 100})";
+            return R"({"_c": "Container", "_i": )" + std::to_string(10 + i) +
+                   R"(, "width": 100, "height": 100})";
         });
         present(R"([{"_c": "Column", "_i": 4, "height": 300,
-            "spacing": 0, )" + std::string(props) + R"(, "controls": )" + boxes + "}]");
+            "spacing": 0, )" +
+                std::string(props) + R"(, "controls": )" + boxes + "}]");
     }
     // How far the column's content has moved up.
     double pixels() const { return geometry(4).top() - geometry(10).top(); }
@@ -79,13 +81,13 @@ TEST_F(ScrollableTest, ScrollToMovesToAnOffsetFromEitherEndOrByADelta) {
         double expected;
     };
     const Case cases[] = {
-        {R"({"offset": -1})", 0, 700},      // the very end
-        {R"({"offset": -101})", 0, 600},    // counted from the end
+        {R"({"offset": -1})", 0, 700},    // the very end
+        {R"({"offset": -101})", 0, 600},  // counted from the end
         {R"({"offset": 250})", 0, 250},
-        {R"({"offset": 5000})", 0, 700},    // kept within the range
-        {R"({"delta": 100})", 150, 250},    // from where it is
+        {R"({"offset": 5000})", 0, 700},  // kept within the range
+        {R"({"delta": 100})", 150, 250},  // from where it is
         {R"({"delta": -500})", 150, 0},
-        {R"({})", 150, 150},                // nothing to go by
+        {R"({})", 150, 150},                              // nothing to go by
         {R"({"offset": 300, "duration": 0.5})", 0, 300},  // below a millisecond: a jump
     };
     for (const Case& c : cases) {
@@ -123,7 +125,8 @@ TEST_F(ScrollableTest, ScrollToAKeyBringsTheKeyedControlToTheTop) {
 TEST_F(ScrollableTest, AutoScrollFollowsNewContentUntilTheUserScrollsAway) {
     auto boxes = [](int n) {
         return controlList(n, [](int i) {
-            return R"({"_c": "Container", "_i": )" + std::to_string(10 + i) + R"(, "width": 100, "height": 100})";
+            return R"({"_c": "Container", "_i": )" + std::to_string(10 + i) +
+                   R"(, "width": 100, "height": 100})";
         });
     };
     auto grow = [&](int n) {
@@ -131,9 +134,12 @@ TEST_F(ScrollableTest, AutoScrollFollowsNewContentUntilTheUserScrollsAway) {
         settle();
     };
     present(R"([{"_c": "Column", "_i": 4, "height": 300,
-        "spacing": 0, "auto_scroll": true, "auto_scroll_animation": 0, "controls": )" + boxes(5) + "}]");
+        "spacing": 0, "auto_scroll": true, "auto_scroll_animation": 0, "controls": )" +
+            boxes(5) + "}]");
     settle();
-    auto lastAtBottom = [&](int n) { return geometry(10 + n - 1).bottom() == geometry(4).bottom(); };
+    auto lastAtBottom = [&](int n) {
+        return geometry(10 + n - 1).bottom() == geometry(4).bottom();
+    };
     EXPECT_TRUE(lastAtBottom(5));
     grow(6);
     EXPECT_TRUE(lastAtBottom(6));
