@@ -80,3 +80,38 @@ TEST_F(LayoutWrapperTest, SizeChangeIsReportedOncePerSizeWithTheInterval) {
 
 }  // namespace
 }  // namespace zuna::test
+
+namespace zuna::test {
+namespace {
+
+TEST_F(LayoutWrapperTest, ImplicitAnimationsMoveToNewValuesAndReportTheirEnd) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Container", "_i": 4, "width": 40, "height": 40, "opacity": 1.0, "animate_opacity": 1000,
+         "on_animation_end": true},
+        {"_c": "Container", "_i": 5, "width": 40, "height": 40, "margin": 0,
+         "animate_margin": {"duration": 1000, "curve": "easeOut"}}]}])");
+    // The first build shows the values as they are.
+    EXPECT_EQ(host(4)->item()->opacity(), 1.0);
+    EXPECT_TRUE(sent->events("animation_end").empty());
+
+    // Both start together; well before their second is over they are on the way.
+    session().controlIndex().get(4)->update(lit(R"({"opacity": 0.5})").map(), true);
+    session().controlIndex().get(5)->update(lit(R"({"margin": {"left": 100, "top": 0, "right": 0, "bottom": 0}})").map(), true);
+    runFor(std::chrono::milliseconds(150));
+    const double midway = host(4)->item()->opacity();
+    EXPECT_GT(midway, 0.5);
+    EXPECT_LT(midway, 1.0);
+    EXPECT_GT(geometry(5).left(), 0);
+    EXPECT_LT(geometry(5).left(), 100);
+
+    ASSERT_TRUE(runUntil([&] { return !sent->events("animation_end").empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(host(4)->item()->opacity(), 0.5);
+    EXPECT_EQ(sent->events("animation_end"), std::vector<Value>{Value("opacity")});
+    ASSERT_TRUE(runUntil([&] { return geometry(5).left() == 100; }));
+    // No handler, no report.
+    runFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(sent->events("animation_end").size(), 1u);
+}
+
+}  // namespace
+}  // namespace zuna::test

@@ -22,6 +22,9 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char** argv) {
+    // Animations follow the clock, not the count of frames drawn: a virtual
+    // display draws frames as fast as it can.
+    qputenv("QSG_USE_SIMPLE_ANIMATION_DRIVER", "1");
     QGuiApplication app(argc, argv);
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     testing::InitGoogleTest(&argc, argv);

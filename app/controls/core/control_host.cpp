@@ -103,7 +103,8 @@ void ControlHost::rebuild() {
         }
         const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;
         props_ = readCommonProps(*control_, layoutWrapper);
-        if (layoutWrapper && props_.positioned() && !parentPositions(*control_)) {
+        const bool positioned = props_.positioned() || !control_->property("animate_position").isNil();
+        if (layoutWrapper && positioned && !parentPositions(*control_)) {
             replaceElement(std::make_unique<ErrorControl>(
                 control_, ctx, "Error displaying " + control_->type(), kPositionDetails));
             showsError_ = true;
@@ -119,6 +120,11 @@ void ControlHost::rebuild() {
         showsError_ = true;
         element_->update();
     }
+    animations_.update(*control_, props_,
+                       {[this] { applyItemProperties(); }, [this] { markNeedsLayout(); },
+                        [this](const char* what) {
+                            if (control_->hasEventHandler("animation_end")) control_->triggerEvent("animation_end", Value(what));
+                        }});
     applyItemProperties();
     markNeedsLayout();
 }
@@ -126,12 +132,10 @@ void ControlHost::rebuild() {
 void ControlHost::applyItemProperties() {
     QQuickItem* item = element_->item();
     if (!item) return;
-    item->setOpacity(props_.opacity ? std::clamp(*props_.opacity, 0.0, 1.0) : 1.0);
+    item->setOpacity(std::clamp(animations_.opacity(), 0.0, 1.0));
     item->setTransformOrigin(QQuickItem::Center);
-    item->setRotation(props_.rotate ? props_.rotate->angle * 180 / M_PI : 0.0);
-    double scale = 1.0;
-    if (props_.scale) scale = props_.scale->scale.value_or(props_.scale->scaleX.value_or(1.0));
-    item->setScale(scale);
+    item->setRotation(animations_.rotation() * 180 / M_PI);
+    item->setScale(animations_.scale());
 }
 
 void ControlHost::markNeedsLayout() {
@@ -153,23 +157,23 @@ namespace {
 // steps put what they wrap at their own origin, so no offset is kept.
 class SizedElement final : public LayoutBox {
 public:
-    SizedElement(Element& element, const CommonProps& props) : element_(element), props_(props) {}
+    SizedElement(Element& element, std::optional<double> width, std::optional<double> height)
+        : element_(element), width_(width), height_(height) {}
     Size layout(const BoxConstraints& c) override {
-        const BoxConstraints inner =
-            props_.width || props_.height ? enforce(tightFor(props_.width, props_.height), c) : c;
+        const BoxConstraints inner = width_ || height_ ? enforce(tightFor(width_, height_), c) : c;
         size = element_.layout(inner);
         return size;
     }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double h) override { return props_.width.value_or(element_.minIntrinsicWidth(h)); }
-    double maxIntrinsicWidth(double h) override { return props_.width.value_or(element_.maxIntrinsicWidth(h)); }
-    double minIntrinsicHeight(double w) override { return props_.height.value_or(element_.minIntrinsicHeight(w)); }
-    double maxIntrinsicHeight(double w) override { return props_.height.value_or(element_.maxIntrinsicHeight(w)); }
+    double minIntrinsicWidth(double h) override { return width_.value_or(element_.minIntrinsicWidth(h)); }
+    double maxIntrinsicWidth(double h) override { return width_.value_or(element_.maxIntrinsicWidth(h)); }
+    double minIntrinsicHeight(double w) override { return height_.value_or(element_.minIntrinsicHeight(w)); }
+    double maxIntrinsicHeight(double w) override { return height_.value_or(element_.maxIntrinsicHeight(w)); }
     Size size{};
 
 private:
     Element& element_;
-    const CommonProps& props_;
+    std::optional<double> width_, height_;
 };
 
 }  // namespace
@@ -177,10 +181,12 @@ private:
 Size ControlHost::layout(const BoxConstraints& constraints) {
     if (!needsLayout_ && constraints == lastConstraints_) return lastSize_;
     // From the outside in: margin, alignment, aspect ratio, size.
-    const EdgeInsets margin = props_.margin.value_or(EdgeInsets{});
-    const BoxConstraints inMargin = props_.margin ? deflate(constraints, margin) : constraints;
-    const BoxConstraints inAlign = props_.align ? loosen(inMargin) : inMargin;
-    SizedElement sized(*element_, props_);
+    const auto marginValue = animations_.margin();
+    const auto align = animations_.align();
+    const EdgeInsets margin = marginValue.value_or(EdgeInsets{});
+    const BoxConstraints inMargin = marginValue ? deflate(constraints, margin) : constraints;
+    const BoxConstraints inAlign = align ? loosen(inMargin) : inMargin;
+    SizedElement sized(*element_, animations_.width(), animations_.height());
     const Size box = props_.aspectRatio ? layoutAspectRatio(&sized, *props_.aspectRatio, inAlign)
                                         : sized.layout(inAlign);
     const Size child = sized.size;
@@ -188,17 +194,16 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
 
     Size aligned = box;
     Offset offset{margin.left, margin.top};
-    if (props_.align) {
+    if (align) {
         // An aligning box fills the space it may have, or wraps what it aligns.
         aligned = constrain(inMargin, Size{std::isfinite(inMargin.maxWidth) ? inMargin.maxWidth : box.width,
                                            std::isfinite(inMargin.maxHeight) ? inMargin.maxHeight : box.height});
-        offset.x += (aligned.width - box.width) * (1 + props_.align->x) / 2;
-        offset.y += (aligned.height - box.height) * (1 + props_.align->y) / 2;
+        offset.x += (aligned.width - box.width) * (1 + align->x) / 2;
+        offset.y += (aligned.height - box.height) * (1 + align->y) / 2;
     }
-    if (props_.offset) {
-        offset.x += props_.offset->offset.x * child.width;
-        offset.y += props_.offset->offset.y * child.height;
-    }
+    // A translation by a fraction of the element's own size.
+    offset.x += animations_.offset().x * child.width;
+    offset.y += animations_.offset().y * child.height;
     const Size total = constrain(constraints, Size{aligned.width + margin.left + margin.right,
                                                    aligned.height + margin.top + margin.bottom});
     innerOffset_ = offset;

@@ -6,6 +6,7 @@
 
 #include "build_context.h"
 #include "common_props.h"
+#include "host_animations.h"
 #include "layout/layout_box.h"
 #include "models/control.h"
 #include "subtree_theme.h"
@@ -52,6 +53,8 @@ public:
         bool loose = false;
     };
     std::optional<Flex> flex() const;
+    // Where a positioning parent puts the element now (animated edges move).
+    HostAnimations::Edges position() const { return animations_.position(); }
 
     // LayoutBox
     Size layout(const BoxConstraints& constraints) override;
@@ -84,6 +87,7 @@ private:
     bool showsError_ = false;  // the element is an error element in the control's place
     CommonProps props_;
     SubtreeTheme subtreeTheme_;
+    HostAnimations animations_;
 
     bool needsLayout_ = true;
     BoxConstraints lastConstraints_{-1, -1, -1, -1};

@@ -13,7 +13,7 @@ std::vector<StackItem> stackItems(const ChildHosts& children) {
     std::vector<StackItem> items;
     items.reserve(children.size());
     for (const auto& host : children.hosts()) {
-        const CommonProps& p = host->props();
+        const auto p = host->position();
         items.push_back(StackItem{host.get(), p.left, p.top, p.right, p.bottom, std::nullopt, std::nullopt});
     }
     return items;
