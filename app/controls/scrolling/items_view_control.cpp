@@ -19,7 +19,7 @@ constexpr double kDefaultCacheExtent = 250;
 
 ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& context,
                                    double defaultSpacing)
-    : Element(std::move(control), context),
+    : ViewportElement(std::move(control), context),
       defaultSpacing_(defaultSpacing),
       root_(std::make_unique<QQuickItem>()),
       scroll_(this->control(), ScrollableControl::Mode::OwnViewport) {

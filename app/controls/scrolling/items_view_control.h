@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
 #include "controls/core/error_slot.h"
 #include "layout/viewport_items.h"
 #include "lazy_children.h"
 #include "scrollable_control.h"
+#include "viewport_element.h"
 
 namespace zuna {
 
@@ -27,7 +27,7 @@ inline double crossOf(Axis axis, Offset offset) {
 // unbounded scroll axis shrink-wraps the view to its items; a horizontal
 // view in an unbounded height shows the error element instead. Subclasses
 // decide where the items go.
-class ItemsViewControl : public Element {
+class ItemsViewControl : public ViewportElement {
 public:
     ~ItemsViewControl() override;
 

@@ -20,7 +20,7 @@ constexpr int64_t kWheelPageUs = 300'000;
 }  // namespace
 
 PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : ViewportElement(std::move(control), context),
       root_(std::make_unique<ScrollViewItem>()),
       content_(new QQuickItem(root_.get())) {
     position_.onChanged = [this] { scrolled(); };

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "controls/core/element.h"
 #include "controls/core/error_slot.h"
 #include "lazy_children.h"
 #include "scroll_position.h"
+#include "viewport_element.h"
 
 namespace zuna {
 
@@ -19,7 +19,7 @@ class ScrollViewItem;
 // time; "change" reports the page nearest to the start of the view
 // whenever that changes. Only the pages in view (and their neighbours,
 // with "implicit_scrolling") are built.
-class PageViewControl final : public Element {
+class PageViewControl final : public ViewportElement {
 public:
     PageViewControl(ControlPtr control, const BuildContext& context);
     ~PageViewControl() override;

@@ -71,6 +71,13 @@ TEST_F(ListViewTest, TheWheelBringsNewItemsIntoView) {
     EXPECT_EQ(topOf(20), 0);
     EXPECT_EQ(host(kFirstItem), nullptr);
     EXPECT_EQ(list()->builtItemCount(), 20u);
+    // A rebuild keeps the position, and so does a parent that measures the list.
+    change(4, R"({"cache_extent": 100})");
+    EXPECT_EQ(topOf(20), 0);
+    EXPECT_EQ(list()->builtItemCount(), 14u);
+    EXPECT_EQ(list()->maxIntrinsicHeight(800), 0);
+    settle();
+    EXPECT_EQ(topOf(20), 0);
 }
 
 TEST_F(ListViewTest, GapsExtentsPrototypesAndPadding) {
