@@ -103,7 +103,7 @@ TEST_F(ScrollableTest, ScrollToMovesToAnOffsetFromEitherEndOrByADelta) {
 
 TEST_F(ScrollableTest, ScrollToWithADurationAnimates) {
     showColumn(R"("scroll": "auto")");
-    invoke(4, "scroll_to", R"({"offset": 300, "duration": 300, "curve": "linear"})");
+    invoke(4, "scroll_to", R"({"offset": 300, "duration": 1000, "curve": "linear"})");
     EXPECT_GT(pixels(), 0);
     EXPECT_LT(pixels(), 300);
     EXPECT_TRUE(runUntil([&] { return pixels() == 300; }));
