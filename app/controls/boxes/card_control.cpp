@@ -43,7 +43,8 @@ Size CardControl::layout(const BoxConstraints& constraints) {
     surface_->setBox(rect);
     outline_->setDecoration(surfaceOutline(look_.surface.shape, box));
     outline_->setBox(rect);
-    return constrain(constraints, Size{box.width + m.left + m.right, box.height + m.top + m.bottom});
+    return constrain(constraints,
+                     Size{box.width + m.left + m.right, box.height + m.top + m.bottom});
 }
 
 double CardControl::intrinsic(IntrinsicKind kind, double extent) {

@@ -17,7 +17,8 @@ namespace {
 theme::CardTheme variantDefaults(const theme::Theme& t, CardVariant variant) {
     theme::CardTheme d = theme::materialDefaults(t, std::type_identity<theme::CardTheme>{});
     switch (variant) {
-        case CardVariant::Elevated: break;
+        case CardVariant::Elevated:
+            break;
         case CardVariant::Filled:
             d.color = t.scheme(ColorRole::SurfaceContainerHighest);
             d.elevation = 0;
@@ -36,15 +37,20 @@ theme::CardTheme variantDefaults(const theme::Theme& t, CardVariant variant) {
 CardLook resolveCardLook(const Control& c, const BuildContext& context) {
     const theme::Theme& t = *context.theme;
     const theme::CardTheme& given = t.components->card;
-    const theme::CardTheme d = variantDefaults(t, getEnum<CardVariant>(c, "variant", CardVariant::Elevated));
+    const theme::CardTheme d =
+        variantDefaults(t, getEnum<CardVariant>(c, "variant", CardVariant::Elevated));
     const ThemeLookup* lookup = &t;
     CardLook look;
     look.surface.color = getColor(c, "bgcolor", lookup).value_or(given.color.value_or(*d.color));
-    look.surface.shadowColor = getColor(c, "shadow_color", lookup).value_or(given.shadowColor.value_or(*d.shadowColor));
-    look.surface.elevation = getDouble(c, "elevation").value_or(given.elevation.value_or(*d.elevation));
-    look.surface.shape = getOutlinedBorder(c, "shape", lookup).value_or(given.shape.value_or(*d.shape));
+    look.surface.shadowColor =
+        getColor(c, "shadow_color", lookup).value_or(given.shadowColor.value_or(*d.shadowColor));
+    look.surface.elevation =
+        getDouble(c, "elevation").value_or(given.elevation.value_or(*d.elevation));
+    look.surface.shape =
+        getOutlinedBorder(c, "shape", lookup).value_or(given.shape.value_or(*d.shape));
     look.margin = getEdgeInsets(c, "margin").value_or(given.margin.value_or(*d.margin));
-    look.clip = getEnum<ClipBehavior>(c, "clip_behavior").value_or(given.clipBehavior.value_or(*d.clipBehavior));
+    look.clip = getEnum<ClipBehavior>(c, "clip_behavior")
+                    .value_or(given.clipBehavior.value_or(*d.clipBehavior));
     look.borderOnForeground = getBool(c, "show_border_on_foreground", true);
     return look;
 }

@@ -1,5 +1,6 @@
-#include "card_control.h"
 #include "controls/catalogue.h"
+
+#include "card_control.h"
 #include "controls/display/icon_control.h"
 #include "divider_control.h"
 #include "placeholder_control.h"
@@ -14,10 +15,12 @@ namespace zuna {
 // paired with, which has no family catalogue of its own yet.
 void addBoxControls(ControlCatalogue& catalogue) {
     catalogue["Card"] = elementFactory<CardControl>();
-    catalogue["Divider"] = [](const ControlPtr& c, const BuildContext& ctx) -> std::unique_ptr<Element> {
+    catalogue["Divider"] = [](const ControlPtr& c,
+                              const BuildContext& ctx) -> std::unique_ptr<Element> {
         return std::make_unique<DividerControl>(c, ctx, Axis::Horizontal);
     };
-    catalogue["VerticalDivider"] = [](const ControlPtr& c, const BuildContext& ctx) -> std::unique_ptr<Element> {
+    catalogue["VerticalDivider"] = [](const ControlPtr& c,
+                                      const BuildContext& ctx) -> std::unique_ptr<Element> {
         return std::make_unique<DividerControl>(c, ctx, Axis::Vertical);
     };
     catalogue["SafeArea"] = elementFactory<SafeAreaControl>();

@@ -29,7 +29,8 @@ QQuickItem* DividerControl::item() const {
 void DividerControl::update() {
     const Control& c = *control();
     const bool horizontal = axis_ == Axis::Horizontal;
-    debugLog(std::string(horizontal ? "Divider" : "VerticalDivider") + " build: " + std::to_string(c.id()));
+    debugLog(std::string(horizontal ? "Divider" : "VerticalDivider") +
+             " build: " + std::to_string(c.id()));
     const theme::Theme& t = *context().theme;
     const theme::DividerTheme d = theme::withDefaults(t, t.components->divider);
     space_ = std::max(0.0, getDouble(c, horizontal ? "height" : "width", *d.space));
@@ -46,8 +47,9 @@ Size DividerControl::layout(const BoxConstraints& constraints) {
     const bool horizontal = axis_ == Axis::Horizontal;
     // Across: all the space there is. Along the extent: the divider's space.
     const double across = horizontal ? constraints.maxWidth : constraints.maxHeight;
-    const Size size = constrain(constraints, horizontal ? Size{std::isfinite(across) ? across : 0, space_}
-                                                        : Size{space_, std::isfinite(across) ? across : 0});
+    const Size size =
+        constrain(constraints, horizontal ? Size{std::isfinite(across) ? across : 0, space_}
+                                          : Size{space_, std::isfinite(across) ? across : 0});
     const double length = horizontal ? size.width : size.height;
     const double extent = horizontal ? size.height : size.width;
     const double thickness = std::min(thickness_, extent);

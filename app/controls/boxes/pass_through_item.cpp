@@ -10,9 +10,10 @@ namespace {
 
 // The topmost item of the tree under the scene point that takes the button,
 // leaving out the excluded subtree and this pass-through item itself.
-QQuickItem* itemAt(QQuickItem* item, QPointF scenePos, Qt::MouseButton button, const QQuickItem* excluded,
-                   const QQuickItem* self) {
-    if (item == excluded || item == self || !item->isVisible() || !item->isEnabled()) return nullptr;
+QQuickItem* itemAt(QQuickItem* item, QPointF scenePos, Qt::MouseButton button,
+                   const QQuickItem* excluded, const QQuickItem* self) {
+    if (item == excluded || item == self || !item->isVisible() || !item->isEnabled())
+        return nullptr;
     const QPointF local = item->mapFromScene(scenePos);
     if (item->clip() && !item->contains(local)) return nullptr;
     QList<QQuickItem*> children = item->childItems();
@@ -34,9 +35,9 @@ PassThroughItem::PassThroughItem(QQuickItem* subtree, QQuickItem* parent)
 }
 
 bool PassThroughItem::deliver(QQuickItem* target, QMouseEvent* event) {
-    QMouseEvent copy(event->type(), target->mapFromScene(event->scenePosition()), event->scenePosition(),
-                     event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
-                     event->pointingDevice());
+    QMouseEvent copy(event->type(), target->mapFromScene(event->scenePosition()),
+                     event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers(), event->pointingDevice());
     copy.setAccepted(false);
     QCoreApplication::sendEvent(target, &copy);
     return copy.isAccepted();
@@ -45,7 +46,8 @@ bool PassThroughItem::deliver(QQuickItem* target, QMouseEvent* event) {
 void PassThroughItem::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->scenePosition();
     inside_ = itemAt(subtree_, at, event->button(), nullptr, this);
-    below_ = window() ? itemAt(window()->contentItem(), at, event->button(), subtree_, this) : nullptr;
+    below_ =
+        window() ? itemAt(window()->contentItem(), at, event->button(), subtree_, this) : nullptr;
     if (inside_ && !deliver(inside_, event)) inside_ = nullptr;
     if (below_ && !deliver(below_, event)) below_ = nullptr;
     // Taking the press keeps the moves and the release coming here.

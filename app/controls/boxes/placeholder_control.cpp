@@ -34,8 +34,10 @@ void PlaceholderControl::update() {
 Size PlaceholderControl::layout(const BoxConstraints& constraints) {
     // An unbounded dimension is limited to the fallback size.
     BoxConstraints limited = constraints;
-    if (!std::isfinite(limited.maxWidth)) limited.maxWidth = constrainWidth(constraints, fallback_.width);
-    if (!std::isfinite(limited.maxHeight)) limited.maxHeight = constrainHeight(constraints, fallback_.height);
+    if (!std::isfinite(limited.maxWidth))
+        limited.maxWidth = constrainWidth(constraints, fallback_.width);
+    if (!std::isfinite(limited.maxHeight))
+        limited.maxHeight = constrainHeight(constraints, fallback_.height);
     LayoutBox* child = content();
     Size size = biggest(limited);
     if (child) {

@@ -6,6 +6,7 @@
 
 #include "controls/core/control_host.h"
 #include "layout/box_constraints.h"
+#include "layout/single_child.h"
 #include "utils/debug_log.h"
 #include "utils/parsers/parse_enum.h"
 #include "utils/parsers/record.h"
@@ -28,40 +29,65 @@ Breakpoints breakpointsOf(const Control& row, const Breakpoints& page) {
 
 }  // namespace
 
+// The grid as a box of its own, for sizing it to its tallest child.
+class ResponsiveRowControl::Grid final : public LayoutBox {
+public:
+    explicit Grid(ResponsiveRowControl& row) : row_(row) {}
+    Size layout(const BoxConstraints& constraints) override {
+        return row_.arrange(constraints).size;
+    }
+    void setOffset(Offset) override {}
+    double minIntrinsicWidth(double) override { return 0; }
+    double maxIntrinsicWidth(double) override { return 0; }
+    double minIntrinsicHeight(double width) override { return row_.heightFor(width); }
+    double maxIntrinsicHeight(double width) override { return row_.heightFor(width); }
+
+private:
+    ResponsiveRowControl& row_;
+};
+
 ResponsiveRowControl::ResponsiveRowControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       pageSize_(withPageSize(*this)),
-      root_(std::make_unique<QQuickItem>()),
-      grid_(new QQuickItem(root_.get())) {}
+      scroll_(this->control(), ScrollableControl::Mode::WrapContent),
+      grid_(new QQuickItem(scroll_.contentItem())) {}
 
 ResponsiveRowControl::~ResponsiveRowControl() = default;
 
 QQuickItem* ResponsiveRowControl::item() const {
-    return root_.get();
+    return scroll_.item();
 }
 
 void ResponsiveRowControl::update() {
     const Control& c = *control();
     debugLog("ResponsiveRow build: " + std::to_string(c.id()));
     alignment_ = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
-    crossAlignment_ = getEnum<CrossAxisAlignment>(c, "vertical_alignment", CrossAxisAlignment::Start);
+    crossAlignment_ =
+        getEnum<CrossAxisAlignment>(c, "vertical_alignment", CrossAxisAlignment::Start);
+    scroll_.update(context(), Axis::Vertical);
     children_.reconcile(c.children("controls"), context(), grid_, host());
 }
 
-ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constraints) {
+ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constraints,
+                                                  bool measuring) {
     const Control& c = *control();
     const PageSizeViewModel& page = pageSize_->value();
     const Breakpoints breakpoints = breakpointsOf(c, page.breakpoints);
     const double width = page.size.width;
     auto resolve = [&](const Control& owner, std::string_view name, double defaultValue) {
-        return getBreakpointNumber(getResponsiveNumber(owner, name, defaultValue), breakpoints, width);
+        return getBreakpointNumber(getResponsiveNumber(owner, name, defaultValue), breakpoints,
+                                   width);
     };
     ResponsiveRowSpec spec;
     spec.columns = resolve(c, "columns", 12);
     spec.spacing = resolve(c, "spacing", 10);
     spec.runSpacing = resolve(c, "run_spacing", 10);
     spec.alignment = alignment_;
-    spec.crossAlignment = crossAlignment_;
+    // Children measured for their natural height must not stretch to the
+    // unbounded height they are measured in.
+    spec.crossAlignment = measuring && crossAlignment_ == CrossAxisAlignment::Stretch
+                              ? CrossAxisAlignment::Start
+                              : crossAlignment_;
     spec.rtl = context().rtl;
     // A child's "col" is read here rather than in update(): changing it
     // rebuilds only the child, whose new layout then reaches this row.
@@ -76,15 +102,29 @@ ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constrai
 }
 
 Size ResponsiveRowControl::layout(const BoxConstraints& constraints) {
+    return scroll_.layout([this](const BoxConstraints& c) { return layoutContent(c); },
+                          constraints);
+}
+
+Size ResponsiveRowControl::layoutContent(const BoxConstraints& constraints) {
+    if (!hasBoundedWidth(constraints)) {
+        return showError(constraints, "Error displaying ResponsiveRow: width is unbounded.",
+                         "Set a fixed width, a non-zero expand, or place it inside a control with "
+                         "bounded width.");
+    }
     try {
-        const ResponsiveRowResult result = arrange(constraints);
-        if (result.unboundedWidth) {
-            return showError(constraints, "Error displaying ResponsiveRow: width is unbounded.",
-                             "Set a fixed width, a non-zero expand, or place it inside a control with bounded width.");
+        Size size;
+        // Scrolling down leaves no height to stretch children to: the row is
+        // as tall as its tallest child instead.
+        if (scroll_.scrolls() && crossAlignment_ == CrossAxisAlignment::Stretch) {
+            Grid grid(*this);
+            size = layoutIntrinsicHeight(&grid, constraints);
+        } else {
+            size = arrange(constraints).size;
         }
         error_.clear();
         grid_->setVisible(true);
-        return result.size;
+        return size;
     } catch (const std::exception& e) {
         return showError(constraints, "Error displaying ResponsiveRow", e.what());
     }
@@ -93,7 +133,7 @@ Size ResponsiveRowControl::layout(const BoxConstraints& constraints) {
 Size ResponsiveRowControl::showError(const BoxConstraints& constraints, const std::string& message,
                                      const std::string& details) {
     grid_->setVisible(false);
-    error_.show(*this, root_.get(), message, details);
+    error_.show(*this, scroll_.contentItem(), message, details);
     const Size size = error_.layout(constraints);
     error_.setOffset(Offset{0, 0});
     return size;
@@ -102,7 +142,7 @@ Size ResponsiveRowControl::showError(const BoxConstraints& constraints, const st
 double ResponsiveRowControl::heightFor(double width) {
     if (!std::isfinite(width)) return 0;
     try {
-        return arrange(BoxConstraints{0, width, 0, kUnbounded}).size.height;
+        return arrange(BoxConstraints{0, width, 0, kUnbounded}, true).size.height;
     } catch (const std::exception&) {
         return 0;
     }

@@ -6,13 +6,15 @@
 #include "controls/core/element.h"
 #include "controls/core/error_slot.h"
 #include "controls/core/page_size.h"
+#include "controls/scrolling/scrollable_control.h"
 #include "layout/responsive_row.h"
 
 namespace zuna {
 
 // "ResponsiveRow": a grid of "columns" columns in which each child spans
 // its "col" columns; every number may differ by the page width's
-// breakpoint. Children that do not fit flow into further runs.
+// breakpoint. Children that do not fit flow into further runs. It scrolls
+// down when "scroll" or "auto_scroll" asks for it.
 class ResponsiveRowControl final : public Element {
 public:
     ResponsiveRowControl(ControlPtr control, const BuildContext& context);
@@ -28,14 +30,18 @@ public:
     double maxIntrinsicHeight(double width) override { return heightFor(width); }
 
 private:
-    // Resolves the numbers for the page width and lays the children out.
-    // Raises for numbers that do not resolve.
-    ResponsiveRowResult arrange(const BoxConstraints& constraints);
+    class Grid;
+    // The grid, or the error in its place, inside the scroll view.
+    Size layoutContent(const BoxConstraints& constraints);
+    // Resolves the numbers for the page width and lays the children out, or
+    // only measures them. Raises for numbers that do not resolve.
+    ResponsiveRowResult arrange(const BoxConstraints& constraints, bool measuring = false);
     double heightFor(double width);
-    Size showError(const BoxConstraints& constraints, const std::string& message, const std::string& details);
+    Size showError(const BoxConstraints& constraints, const std::string& message,
+                   const std::string& details);
 
     std::unique_ptr<SessionSelector<PageSizeViewModel>> pageSize_;
-    std::unique_ptr<QQuickItem> root_;
+    ScrollableControl scroll_;
     QQuickItem* grid_;  // holds the children; hidden while the error shows
     ChildHosts children_;
     ErrorSlot error_;

@@ -15,10 +15,14 @@ BoxConstraints flipped(const BoxConstraints& c) {
 
 IntrinsicKind flipped(IntrinsicKind kind) {
     switch (kind) {
-        case IntrinsicKind::MinWidth: return IntrinsicKind::MinHeight;
-        case IntrinsicKind::MaxWidth: return IntrinsicKind::MaxHeight;
-        case IntrinsicKind::MinHeight: return IntrinsicKind::MinWidth;
-        case IntrinsicKind::MaxHeight: return IntrinsicKind::MaxWidth;
+        case IntrinsicKind::MinWidth:
+            return IntrinsicKind::MinHeight;
+        case IntrinsicKind::MaxWidth:
+            return IntrinsicKind::MaxHeight;
+        case IntrinsicKind::MinHeight:
+            return IntrinsicKind::MinWidth;
+        case IntrinsicKind::MaxHeight:
+            return IntrinsicKind::MaxWidth;
     }
     return kind;
 }
@@ -51,10 +55,17 @@ Size RotatedBoxControl::layout(const BoxConstraints& constraints) {
     const double w = inner.width, h = inner.height;
     QPointF shift;
     switch (quarterTurns_) {
-        case 1: shift = QPointF(h, 0); break;
-        case 2: shift = QPointF(w, h); break;
-        case 3: shift = QPointF(0, w); break;
-        default: break;
+        case 1:
+            shift = QPointF(h, 0);
+            break;
+        case 2:
+            shift = QPointF(w, h);
+            break;
+        case 3:
+            shift = QPointF(0, w);
+            break;
+        default:
+            break;
     }
     turned_->setPosition(shift);
     return sideways() ? Size{h, w} : inner;

@@ -12,7 +12,8 @@ namespace zuna {
 
 SafeAreaControl::SafeAreaControl(ControlPtr control, const BuildContext& context)
     : SingleChildControl(std::move(control), context),
-      media_(rebuildOnChange<PageMediaData>(*this, [](const ZunaBackend& s) { return s.media(); })) {}
+      media_(
+          rebuildOnChange<PageMediaData>(*this, [](const ZunaBackend& s) { return s.media(); })) {}
 
 SafeAreaControl::~SafeAreaControl() = default;
 
@@ -23,7 +24,8 @@ void SafeAreaControl::update() {
     const PageMediaData& media = media_->value();
     PaddingData intrusions = media.padding;
     // The view padding keeps the bottom inset while the keyboard covers it.
-    if (getBool(c, "maintain_bottom_view_padding", false)) intrusions.bottom = media.viewPadding.bottom;
+    if (getBool(c, "maintain_bottom_view_padding", false))
+        intrusions.bottom = media.viewPadding.bottom;
     const EdgeInsets minimum = getEdgeInsets(c, "minimum_padding", EdgeInsets{});
     auto side = [&c](const char* avoid, double intrusion, double least) {
         return std::max(getBool(c, avoid, true) ? intrusion : 0.0, least);

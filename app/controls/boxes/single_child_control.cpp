@@ -12,7 +12,8 @@ SingleChildControl::SingleChildControl(ControlPtr control, const BuildContext& c
 SingleChildControl::~SingleChildControl() = default;
 
 void SingleChildControl::updateContent(QQuickItem* parent) {
-    content_.reconcile(control()->child("content"), context(), parent ? parent : root_.get(), host());
+    content_.reconcile(control()->child("content"), context(), parent ? parent : root_.get(),
+                       host());
 }
 
 LayoutBox* SingleChildControl::content() const {

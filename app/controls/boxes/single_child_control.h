@@ -15,10 +15,18 @@ public:
     ~SingleChildControl() override;
 
     QQuickItem* item() const override { return root_.get(); }
-    double minIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MinWidth, height); }
-    double maxIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MaxWidth, height); }
-    double minIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MinHeight, width); }
-    double maxIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MaxHeight, width); }
+    double minIntrinsicWidth(double height) override {
+        return intrinsic(IntrinsicKind::MinWidth, height);
+    }
+    double maxIntrinsicWidth(double height) override {
+        return intrinsic(IntrinsicKind::MaxWidth, height);
+    }
+    double minIntrinsicHeight(double width) override {
+        return intrinsic(IntrinsicKind::MinHeight, width);
+    }
+    double maxIntrinsicHeight(double width) override {
+        return intrinsic(IntrinsicKind::MaxHeight, width);
+    }
     std::optional<double> baseline() const override;
 
 protected:

@@ -6,7 +6,8 @@
 
 namespace zuna {
 
-TransparentPointerControl::TransparentPointerControl(ControlPtr control, const BuildContext& context)
+TransparentPointerControl::TransparentPointerControl(ControlPtr control,
+                                                     const BuildContext& context)
     : SingleChildControl(std::move(control), context),
       contentItem_(new QQuickItem(root_.get())),
       passThrough_(new PassThroughItem(contentItem_, root_.get())) {

@@ -43,7 +43,8 @@ void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, st
         TextStyle merged = defaultTextStyle(owner.context());
         if (style) merged = merged.mergedWith(*style);
         const std::string_view text = value.text();
-        text_->set(QString::fromUtf8(text.data(), qsizetype(text.size())), textLook(merged, owner.context()));
+        text_->set(QString::fromUtf8(text.data(), qsizetype(text.size())),
+                   textLook(merged, owner.context()));
         return;
     }
     if (required && error) {

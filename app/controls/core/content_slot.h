@@ -41,8 +41,8 @@ public:
     // surrounding default style. Anything else: the error when required and
     // given, else nothing.
     void buildTextOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
-                           const std::optional<TextStyle>& style = std::nullopt, bool required = false,
-                           const std::optional<Error>& error = std::nullopt);
+                           const std::optional<TextStyle>& style = std::nullopt,
+                           bool required = false, const std::optional<Error>& error = std::nullopt);
 
     // A visible control: its host. An icon number: its glyph, in the colour
     // or else the icon theme's. Anything else, when required: the error

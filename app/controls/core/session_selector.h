@@ -52,9 +52,10 @@ private:
 template <typename T>
 std::unique_ptr<SessionSelector<T>> rebuildOnChange(Element& element,
                                                     typename SessionSelector<T>::Select select) {
-    return std::make_unique<SessionSelector<T>>(element.context().session, std::move(select), [&element] {
-        if (element.host()) element.context().owner->scheduleRebuild(element.host());
-    });
+    return std::make_unique<SessionSelector<T>>(
+        element.context().session, std::move(select), [&element] {
+            if (element.host()) element.context().owner->scheduleRebuild(element.host());
+        });
 }
 
 }  // namespace zuna

@@ -29,7 +29,8 @@ void IconControl::update() {
     overrides.color = getColor(c, "color", theme);
     overrides.size = getDouble(c, "size");
     overrides.shadows = getBoxShadows(c, "shadows", theme);
-    const IconItem::Look look = iconLook(context(), iconGlyph(context(), c.property("icon")), overrides);
+    const IconItem::Look look =
+        iconLook(context(), iconGlyph(context(), c.property("icon")), overrides);
     icon_->setLook(look);
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 // A soft shadow from a few translucent copies around the offset; enough for
 // the small blur radii icons use.
-void paintGlyphShadow(QPainter& p, const QRectF& box, const QString& glyph, const BoxShadow& shadow) {
+void paintGlyphShadow(QPainter& p, const QRectF& box, const QString& glyph,
+                      const BoxShadow& shadow) {
     const double blur = std::max(0.0, shadow.blurRadius);
     const int rings = blur <= 0 ? 0 : std::clamp(int(blur / 2), 1, 4);
     QColor color = toQColor(shadow.color);
@@ -58,7 +59,8 @@ void IconItem::paint(QPainter* painter) {
         painter->translate(box.width(), 0);
         painter->scale(-1, 1);
     }
-    for (const BoxShadow& shadow : look_.shadows) paintGlyphShadow(*painter, box, glyph, shadow);
+    for (const BoxShadow& shadow : look_.shadows)
+        paintGlyphShadow(*painter, box, glyph, shadow);
     painter->setPen(look_.color);
     painter->drawText(box, Qt::AlignCenter, glyph);
 }

@@ -11,7 +11,8 @@ std::optional<IconGlyph> iconGlyph(const BuildContext& context, const Value& ico
     if (!context.extensions) return std::nullopt;
     std::vector<const IconGlyphLookup*> lookups;
     lookups.reserve(context.extensions->size());
-    for (const auto& extension : *context.extensions) lookups.push_back(extension.get());
+    for (const auto& extension : *context.extensions)
+        lookups.push_back(extension.get());
     return parseIconData(icon, lookups);
 }
 
@@ -22,7 +23,8 @@ IconItem::Look iconLook(const BuildContext& context, std::optional<IconGlyph> gl
     double opacity = 1;
     look.size = overrides.size.value_or(24);
     if (context.theme) {
-        const theme::IconTheme icons = theme::withDefaults(*context.theme, context.theme->components->icon);
+        const theme::IconTheme icons =
+            theme::withDefaults(*context.theme, context.theme->components->icon);
         if (!overrides.color) color = *icons.color;
         if (!overrides.size) look.size = *icons.size;
         opacity = icons.opacity.value_or(1);

@@ -15,10 +15,18 @@ public:
     explicit Arrangement(FlexContent& owner) : owner_(owner) {}
     Size layout(const BoxConstraints& constraints) override { return owner_.arrange(constraints); }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double h) override { return owner_.arrangementIntrinsic(IntrinsicKind::MinWidth, h); }
-    double maxIntrinsicWidth(double h) override { return owner_.arrangementIntrinsic(IntrinsicKind::MaxWidth, h); }
-    double minIntrinsicHeight(double w) override { return owner_.arrangementIntrinsic(IntrinsicKind::MinHeight, w); }
-    double maxIntrinsicHeight(double w) override { return owner_.arrangementIntrinsic(IntrinsicKind::MaxHeight, w); }
+    double minIntrinsicWidth(double h) override {
+        return owner_.arrangementIntrinsic(IntrinsicKind::MinWidth, h);
+    }
+    double maxIntrinsicWidth(double h) override {
+        return owner_.arrangementIntrinsic(IntrinsicKind::MaxWidth, h);
+    }
+    double minIntrinsicHeight(double w) override {
+        return owner_.arrangementIntrinsic(IntrinsicKind::MinHeight, w);
+    }
+    double maxIntrinsicHeight(double w) override {
+        return owner_.arrangementIntrinsic(IntrinsicKind::MaxHeight, w);
+    }
 
 private:
     FlexContent& owner_;
@@ -39,13 +47,15 @@ std::vector<FlexItem> flexItems(const ChildHosts& children) {
 std::vector<LayoutBox*> boxes(const ChildHosts& children) {
     std::vector<LayoutBox*> list;
     list.reserve(children.size());
-    for (const auto& host : children.hosts()) list.push_back(host.get());
+    for (const auto& host : children.hosts())
+        list.push_back(host.get());
     return list;
 }
 
 }  // namespace
 
-FlexContent::FlexContent(Axis axis, const ChildHosts& children) : axis_(axis), children_(children) {}
+FlexContent::FlexContent(Axis axis, const ChildHosts& children)
+    : axis_(axis), children_(children) {}
 
 void FlexContent::update(const Control& c, bool rtl) {
     const bool row = axis_ == Axis::Horizontal;
@@ -55,17 +65,20 @@ void FlexContent::update(const Control& c, bool rtl) {
     line_.direction = axis_;
     line_.spacing = spacing;
     line_.main = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
-    line_.cross = getEnum<CrossAxisAlignment>(c, cross, row ? CrossAxisAlignment::Center : CrossAxisAlignment::Start);
+    line_.cross = getEnum<CrossAxisAlignment>(
+        c, cross, row ? CrossAxisAlignment::Center : CrossAxisAlignment::Start);
     line_.shrinkWrap = getBool(c, "tight", false);
     line_.rtl = rtl;
     if (getBool(c, "wrap", false)) {
-        wrap_ = WrapSpec{axis_,
-                         getEnum<WrapAlignment>(c, "alignment", WrapAlignment::Start),
-                         spacing,
-                         getEnum<WrapAlignment>(c, "run_alignment", WrapAlignment::Start),
-                         getDouble(c, "run_spacing", 10.0),
-                         getEnum<WrapCrossAlignment>(c, cross, row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start),
-                         rtl};
+        wrap_ =
+            WrapSpec{axis_,
+                     getEnum<WrapAlignment>(c, "alignment", WrapAlignment::Start),
+                     spacing,
+                     getEnum<WrapAlignment>(c, "run_alignment", WrapAlignment::Start),
+                     getDouble(c, "run_spacing", 10.0),
+                     getEnum<WrapCrossAlignment>(
+                         c, cross, row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start),
+                     rtl};
     } else {
         wrap_.reset();
     }

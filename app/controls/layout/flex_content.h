@@ -25,10 +25,18 @@ public:
 
     Size layout(const BoxConstraints& constraints) override;
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MinWidth, height); }
-    double maxIntrinsicWidth(double height) override { return intrinsic(IntrinsicKind::MaxWidth, height); }
-    double minIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MinHeight, width); }
-    double maxIntrinsicHeight(double width) override { return intrinsic(IntrinsicKind::MaxHeight, width); }
+    double minIntrinsicWidth(double height) override {
+        return intrinsic(IntrinsicKind::MinWidth, height);
+    }
+    double maxIntrinsicWidth(double height) override {
+        return intrinsic(IntrinsicKind::MaxWidth, height);
+    }
+    double minIntrinsicHeight(double width) override {
+        return intrinsic(IntrinsicKind::MinHeight, width);
+    }
+    double maxIntrinsicHeight(double width) override {
+        return intrinsic(IntrinsicKind::MaxHeight, width);
+    }
     std::optional<double> baseline() const override { return baseline_; }
 
 private:

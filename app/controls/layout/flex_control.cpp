@@ -20,14 +20,16 @@ QQuickItem* FlexControl::item() const {
 
 void FlexControl::update() {
     const Control& c = *control();
-    debugLog(std::string(axis_ == Axis::Horizontal ? "Row" : "Column") + " build: " + std::to_string(c.id()));
+    debugLog(std::string(axis_ == Axis::Horizontal ? "Row" : "Column") +
+             " build: " + std::to_string(c.id()));
     content_.update(c, context().rtl);
     scroll_.update(context(), scrollAxisOf(axis_, content_.wraps()));
     children_.reconcile(c.children("controls"), context(), scroll_.contentItem(), host());
 }
 
 Size FlexControl::layout(const BoxConstraints& constraints) {
-    return scroll_.layout([this](const BoxConstraints& c) { return content_.layout(c); }, constraints);
+    return scroll_.layout([this](const BoxConstraints& c) { return content_.layout(c); },
+                          constraints);
 }
 
 }  // namespace zuna

@@ -49,11 +49,16 @@ bool hasSide(const BorderSide& side) {
 // beveled corners are drawn as round ones.
 void applyShape(BoxDecoration& d, const OutlinedBorder& shape, Size size) {
     switch (shape.kind) {
-        case OutlinedBorder::Kind::Circle: d.shape = BoxShape::Circle; break;
-        case OutlinedBorder::Kind::Stadium:
-            d.borderRadius = BorderRadius::all(Radius::circular(std::min(size.width, size.height) / 2));
+        case OutlinedBorder::Kind::Circle:
+            d.shape = BoxShape::Circle;
             break;
-        default: d.borderRadius = shape.radius; break;
+        case OutlinedBorder::Kind::Stadium:
+            d.borderRadius =
+                BorderRadius::all(Radius::circular(std::min(size.width, size.height) / 2));
+            break;
+        default:
+            d.borderRadius = shape.radius;
+            break;
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <cstdlib>
 
+#include "ui/scrolling/pointer.h"
 #include "ui/ui_fixture.h"
 
 namespace zuna::test {
@@ -18,7 +17,8 @@ protected:
     // properties. Later calls replace them inside the same view, which stays
     // put instead of moving in as a new view would.
     void showInView(const std::string& controls, const std::string& viewProps = R"("padding": 0)") {
-        const std::string props = viewProps + (viewProps.empty() ? "" : ", ") + R"("controls": )" + controls;
+        const std::string props =
+            viewProps + (viewProps.empty() ? "" : ", ") + R"("controls": )" + controls;
         if (host(3)) {
             change(3, "{" + props + "}");
         } else {
@@ -40,18 +40,16 @@ protected:
 
     // A press and release at a point of the window.
     void click(QPointF at) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-            QCoreApplication::sendEvent(window.get(), &event);
-        }
+        mouse(*window, QEvent::MouseButtonPress, at);
+        mouse(*window, QEvent::MouseButtonRelease, at);
         settle();
     }
 };
 
 // Channels within a small tolerance: edges are antialiased and colours
 // pass through the scene graph's blending.
-inline ::testing::AssertionResult sameColor(const QColor& actual, const QColor& expected, int tolerance = 3) {
+inline ::testing::AssertionResult sameColor(const QColor& actual, const QColor& expected,
+                                            int tolerance = 3) {
     const bool near = std::abs(actual.red() - expected.red()) <= tolerance &&
                       std::abs(actual.green() - expected.green()) <= tolerance &&
                       std::abs(actual.blue() - expected.blue()) <= tolerance;

@@ -35,13 +35,15 @@ TEST_F(BoxesTest, CardVariantsTakeTheirColoursAndOutlineFromTheTheme) {
     const QRectF outlined = geometry(9);
     EXPECT_TRUE(sameColor(image.pixelColor(int(outlined.center().x()), int(outlined.top())),
                           color(t.scheme(R::OutlineVariant)), 12));
-    EXPECT_TRUE(sameColor(image.pixelColor(int(geometry(11).center().x()), int(geometry(11).top()) + 1),
-                          QColor(0, 0, 255)));
+    EXPECT_TRUE(
+        sameColor(image.pixelColor(int(geometry(11).center().x()), int(geometry(11).top()) + 1),
+                  QColor(0, 0, 255)));
     // Only the elevated card casts a shadow below it.
     const int below = int(geometry(4).bottom()) - 3;
     const QColor page = color(t.color(theme::ThemeColor::ScaffoldBackground));
     EXPECT_FALSE(sameColor(image.pixelColor(int(geometry(4).center().x()), below), page, 1));
-    EXPECT_TRUE(sameColor(image.pixelColor(int(geometry(6).center().x()), int(geometry(6).bottom()) - 2), page, 1));
+    EXPECT_TRUE(sameColor(
+        image.pixelColor(int(geometry(6).center().x()), int(geometry(6).bottom()) - 2), page, 1));
 }
 
 TEST_F(BoxesTest, DividersSpanTheCrossAxisWithALineCentredInTheirSpace) {
@@ -67,8 +69,10 @@ TEST_F(BoxesTest, DividersSpanTheCrossAxisWithALineCentredInTheirSpace) {
     EXPECT_TRUE(sameColor(image.pixelColor(752, y + 14), page));
     EXPECT_TRUE(sameColor(image.pixelColor(400, y + 12), page));
     const QRectF vertical = geometry(7);
-    EXPECT_TRUE(sameColor(image.pixelColor(int(vertical.left()) + 10, int(vertical.center().y())), QColor(0, 255, 0)));
-    EXPECT_TRUE(sameColor(image.pixelColor(int(vertical.left()) + 7, int(vertical.center().y())), page));
+    EXPECT_TRUE(sameColor(image.pixelColor(int(vertical.left()) + 10, int(vertical.center().y())),
+                          QColor(0, 255, 0)));
+    EXPECT_TRUE(
+        sameColor(image.pixelColor(int(vertical.left()) + 7, int(vertical.center().y())), page));
 }
 
 TEST_F(BoxesTest, SafeAreaPadsItsContentAwayFromIntrusionsAndByItsMinimum) {
@@ -83,7 +87,7 @@ TEST_F(BoxesTest, SafeAreaPadsItsContentAwayFromIntrusionsAndByItsMinimum) {
     EXPECT_EQ(geometry(5).width(), 785);
 
     PageMediaData media;
-    media.padding = PaddingData{30, 0, 12, 10};  // top, right, bottom, left
+    media.padding = PaddingData{30, 0, 12, 10};      // top, right, bottom, left
     media.viewPadding = PaddingData{30, 0, 40, 10};  // the keyboard covers the bottom inset
     session().updateMedia(media);
     settle();
@@ -101,7 +105,8 @@ TEST_F(BoxesTest, SafeAreaWithoutVisibleContentShowsTheError) {
         LogCapture log;
         showInView(std::string(R"([{"_c": "SafeArea", "_i": 4, "content": )") + content + "}]");
         EXPECT_NE(dynamic_cast<ErrorControl*>(element(4)), nullptr);
-        EXPECT_TRUE(log.hasLine("ErrorControl build: SafeArea.content must be provided and visible"));
+        EXPECT_TRUE(
+            log.hasLine("ErrorControl build: SafeArea.content must be provided and visible"));
     }
     // Content that arrives later replaces the error.
     change(4, R"({"content": {"_c": "Container", "_i": 6, "height": 20}})");
@@ -124,7 +129,8 @@ TEST_F(BoxesTest, PlaceholderFillsItsSpaceOrFallsBackAndCrossesIt) {
     const QRectF crossed = geometry(7);
     const QColor magenta(255, 0, 255);
     EXPECT_TRUE(sameColor(image.pixelColor(crossed.center().toPoint()), magenta));
-    EXPECT_TRUE(sameColor(image.pixelColor(int(crossed.left()) + 1, int(crossed.center().y())), magenta));
+    EXPECT_TRUE(
+        sameColor(image.pixelColor(int(crossed.left()) + 1, int(crossed.center().y())), magenta));
     EXPECT_TRUE(sameColor(image.pixelColor(int(crossed.center().x()), int(crossed.top()) + 10),
                           color(theme(7).color(theme::ThemeColor::ScaffoldBackground))));
 }
@@ -137,10 +143,11 @@ TEST_F(BoxesTest, RotatedBoxTurnsItsContentAndTakesTheTurnedSize) {
         QSizeF size;
         bool redFirst;  // at the top, or at the left when the box lies wide
     };
-    for (const Case& c : {Case{0, {100, 40}, true}, Case{1, {40, 100}, true}, Case{2, {100, 40}, false},
-                          Case{-1, {40, 100}, false}}) {
+    for (const Case& c : {Case{0, {100, 40}, true}, Case{1, {40, 100}, true},
+                          Case{2, {100, 40}, false}, Case{-1, {40, 100}, false}}) {
         SCOPED_TRACE(c.turns);
-        showInView(R"([{"_c": "RotatedBox", "_i": 4, "quarter_turns": )" + std::to_string(c.turns) + R"(, "content":
+        showInView(R"([{"_c": "RotatedBox", "_i": 4, "quarter_turns": )" + std::to_string(c.turns) +
+                   R"(, "content":
             {"_c": "Row", "_i": 5, "spacing": 0, "tight": true, "controls": [
                 {"_c": "Container", "_i": 6, "width": 50, "height": 40, "bgcolor": "#ff0000"},
                 {"_c": "Container", "_i": 7, "width": 50, "height": 40, "bgcolor": "#0000ff"}]}}])");
@@ -149,8 +156,9 @@ TEST_F(BoxesTest, RotatedBoxTurnsItsContentAndTakesTheTurnedSize) {
         // The content, turned, covers exactly the box.
         EXPECT_EQ(geometry(5), box);
         const QImage image = grab();
-        const QPoint first = c.size.width() > c.size.height() ? QPoint(int(box.left()) + 10, int(box.center().y()))
-                                                              : QPoint(int(box.center().x()), int(box.top()) + 10);
+        const QPoint first = c.size.width() > c.size.height()
+                                 ? QPoint(int(box.left()) + 10, int(box.center().y()))
+                                 : QPoint(int(box.center().x()), int(box.top()) + 10);
         EXPECT_EQ(bool(sameColor(image.pixelColor(first), QColor(255, 0, 0))), c.redFirst);
     }
 }

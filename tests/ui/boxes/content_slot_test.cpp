@@ -1,10 +1,11 @@
 // The child places that a property fills with a control, a text or an
 // icon, as labelled controls (buttons, tiles) use them.
 
+#include "controls/core/content_slot.h"
+
 #include <QQuickItem>
 
 #include "box_fixture.h"
-#include "controls/core/content_slot.h"
 #include "controls/core/zuna_extension.h"
 #include "controls/display/icon_item.h"
 #include "layout/box_constraints.h"
@@ -31,7 +32,8 @@ public:
         label.buildTextOrWidget(*this, root_.get(), "label", large,
                                 getBool(c, "label_required", false),
                                 ContentSlot::Error{"Label missing", "give it a text"});
-        icon.buildIconOrWidget(*this, root_.get(), "icon", getColor(c, "icon_color", context().theme.get()),
+        icon.buildIconOrWidget(*this, root_.get(), "icon",
+                               getColor(c, "icon_color", context().theme.get()),
                                getBool(c, "icon_required", false));
     }
     Size layout(const BoxConstraints& constraints) override {
@@ -39,7 +41,8 @@ public:
         label.setOffset({0, 0});
         const Size second = icon.layout(loosen(constraints));
         icon.setOffset({0, first.height});
-        return constrain(constraints, Size{std::max(first.width, second.width), first.height + second.height});
+        return constrain(constraints,
+                         Size{std::max(first.width, second.width), first.height + second.height});
     }
 
     ContentSlot label;
@@ -51,7 +54,8 @@ private:
 
 class ProbeExtension final : public ZunaExtension {
 public:
-    std::unique_ptr<Element> createWidget(const std::optional<ControlKey>&, const ControlPtr& control,
+    std::unique_ptr<Element> createWidget(const std::optional<ControlKey>&,
+                                          const ControlPtr& control,
                                           const BuildContext& context) override {
         if (control->type() != "Probe") return nullptr;
         return std::make_unique<ProbeControl>(control, context);
@@ -62,7 +66,8 @@ public:
 bool showsText(const QQuickItem* item, const QString& text) {
     if (item->property("text").toString() == text) return true;
     const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](const QQuickItem* c) { return showsText(c, text); });
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* c) { return showsText(c, text); });
 }
 
 class ContentSlotTest : public BoxFixture {
@@ -79,8 +84,9 @@ protected:
         if (slot.empty()) return "";
         if (slot.host()) return "control " + std::to_string(slot.host()->control()->id());
         if (dynamic_cast<IconItem*>(slot.item())) return "icon";
-        for (const auto& [message, details] : {std::pair{"Label missing", "give it a text"},
-                                               std::pair{"Error displaying Probe", "icon must be specified"}}) {
+        for (const auto& [message, details] :
+             {std::pair{"Label missing", "give it a text"},
+              std::pair{"Error displaying Probe", "icon must be specified"}}) {
             if (showsText(slot.item(), message) && showsText(slot.item(), details)) {
                 return std::string("error ") + message + " / " + details;
             }
@@ -100,7 +106,8 @@ TEST_F(ContentSlotTest, EachKindOfValueFillsTheSlotAsItShould) {
         {R"("label": {"_c": "Text", "_i": 9, "value": "x"}, "icon": {"_c": "Container", "_i": 10, "width": 5})",
          "control 9", "control 10"},
         {R"("label": {"_c": "Text", "_i": 9, "visible": false}, "icon": "home")", "", ""},
-        {R"("label": 5, "label_required": true, "icon_required": true)", "error Label missing / give it a text",
+        {R"("label": 5, "label_required": true, "icon_required": true)",
+         "error Label missing / give it a text",
          "error Error displaying Probe / icon must be specified"},
         {R"("icon": {"_c": "Container", "_i": 10, "visible": false}, "icon_required": true)", "",
          "error Error displaying Probe / icon must be specified"},
@@ -125,7 +132,8 @@ TEST_F(ContentSlotTest, TextTakesTheGivenStyleAndIconsTheGivenColour) {
 
 TEST_F(ContentSlotTest, ASlotFollowsItsPropertyFromOneKindToAnother) {
     LogCapture log;
-    show(R"([{"_c": "View", "_i": 3, "controls": [{"_c": "Probe", "_i": 4, "label": "a", "icon_required": true}]}])");
+    show(
+        R"([{"_c": "View", "_i": 3, "controls": [{"_c": "Probe", "_i": 4, "label": "a", "icon_required": true}]}])");
     EXPECT_TRUE(log.hasLine("ErrorControl build: Error displaying Probe"));
     change(4, R"({"label": {"_c": "Text", "_i": 9, "value": "b"}, "icon": 72932})");
     EXPECT_EQ(shown(probe().label), "control 9");

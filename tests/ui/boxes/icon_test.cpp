@@ -14,19 +14,20 @@ namespace {
 using IconTest = BoxFixture;
 
 // Icon numbers: the set in bits 16-23, the index into its table below.
-constexpr int64_t kStop = 0x11ce4;                // Material, filled style
-constexpr int64_t kStopOutlined = 0x11ce9;        // Material, outlined
-constexpr int64_t kStopCircleRounded = 0x11ce7;   // Material, rounded
-constexpr int64_t kStopCircleSharp = 0x11ce8;     // Material, sharp
-constexpr int64_t kCupertinoSquareFill = 0x20415; // iOS-style
-constexpr int64_t kArrowBack = 0x101a5;           // mirrored in right-to-left text
+constexpr int64_t kStop = 0x11ce4;                 // Material, filled style
+constexpr int64_t kStopOutlined = 0x11ce9;         // Material, outlined
+constexpr int64_t kStopCircleRounded = 0x11ce7;    // Material, rounded
+constexpr int64_t kStopCircleSharp = 0x11ce8;      // Material, sharp
+constexpr int64_t kCupertinoSquareFill = 0x20415;  // iOS-style
+constexpr int64_t kArrowBack = 0x101a5;            // mirrored in right-to-left text
 
 // How many pixels of the box are close to the colour.
 int ink(const QImage& image, const QRectF& box, const QColor& color) {
     int count = 0;
     const QRect r = box.toAlignedRect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) count += sameColor(image.pixelColor(x, y), color, 40) ? 1 : 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += sameColor(image.pixelColor(x, y), color, 40) ? 1 : 0;
     }
     return count;
 }
@@ -37,11 +38,13 @@ TEST_F(IconTest, EveryBundledFontDrawsItsGlyphsInTheColour) {
     std::string controls;
     for (size_t i = 0; i < icons.size(); ++i) {
         if (i) controls += ", ";
-        controls += R"({"_c": "Icon", "_i": )" + std::to_string(10 + i) + R"(, "size": 48, "color": "#ff0000", "icon": )" +
-                    std::to_string(icons[i]) + "}";
+        controls += R"({"_c": "Icon", "_i": )" + std::to_string(10 + i) +
+                    R"(, "size": 48, "color": "#ff0000", "icon": )" + std::to_string(icons[i]) +
+                    "}";
     }
-    show(R"([{"_c": "View", "_i": 3, "padding": 10, "controls": [{"_c": "Row", "_i": 4, "controls": [)" + controls +
-         "]}]}]");
+    show(
+        R"([{"_c": "View", "_i": 3, "padding": 10, "controls": [{"_c": "Row", "_i": 4, "controls": [)" +
+        controls + "]}]}]");
     for (const char* family : {"MaterialIcons", "MaterialIconsOutlined", "MaterialIconsRound",
                                "MaterialIconsSharp", "CupertinoIcons"}) {
         EXPECT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(family))) << family;
@@ -58,7 +61,8 @@ TEST_F(IconTest, EveryBundledFontDrawsItsGlyphsInTheColour) {
 
 // A literal with every "ICON" replaced by the icon number.
 std::string withIcon(std::string literal, int64_t icon) {
-    for (size_t at; (at = literal.find("ICON")) != std::string::npos;) literal.replace(at, 4, std::to_string(icon));
+    for (size_t at; (at = literal.find("ICON")) != std::string::npos;)
+        literal.replace(at, 4, std::to_string(icon));
     return literal;
 }
 
@@ -70,7 +74,8 @@ TEST_F(IconTest, SizeAndColourComeFromTheIconThemeUnlessGiven) {
                 {"_c": "Icon", "_i": 7, "icon": ICON},
                 {"_c": "Icon", "_i": 8, "icon": ICON, "size": 40, "color": "#0000ff"}]}},
         {"_c": "Icon", "_i": 9},
-        {"_c": "Icon", "_i": 10, "icon": 196608}]}])", kStop));
+        {"_c": "Icon", "_i": 10, "icon": 196608}]}])",
+                  kStop));
     EXPECT_EQ(geometry(4).size(), QSizeF(24, 24));
     EXPECT_EQ(geometry(7).size(), QSizeF(30, 30));
     EXPECT_EQ(geometry(8).size(), QSizeF(40, 40));
@@ -86,9 +91,12 @@ TEST_F(IconTest, SizeAndColourComeFromTheIconThemeUnlessGiven) {
 }
 
 TEST_F(IconTest, DirectionalGlyphsMirrorInRightToLeftText) {
-    show(R"([{"_c": "View", "_i": 3, "controls": [{"_c": "Icon", "_i": 4, "icon": )" + std::to_string(kArrowBack) +
-         R"(}, {"_c": "Icon", "_i": 5, "icon": )" + std::to_string(kStop) + "}]}]");
-    auto mirrored = [&](int64_t id) { return dynamic_cast<IconItem*>(element(id)->item())->look().mirrored; };
+    show(R"([{"_c": "View", "_i": 3, "controls": [{"_c": "Icon", "_i": 4, "icon": )" +
+         std::to_string(kArrowBack) + R"(}, {"_c": "Icon", "_i": 5, "icon": )" +
+         std::to_string(kStop) + "}]}]");
+    auto mirrored = [&](int64_t id) {
+        return dynamic_cast<IconItem*>(element(id)->item())->look().mirrored;
+    };
     EXPECT_FALSE(mirrored(4));
     page()->update(Map{{"rtl", true}}, true);
     settle();

@@ -25,7 +25,8 @@ protected:
             children += R"({"_c": "Container", "_i": )" + std::to_string(10 + i) +
                         R"(, "height": 30, "bgcolor": "blue", "col": )" + cols[i] + "}";
         }
-        showInView(R"([{"_c": "ResponsiveRow", "_i": 4)" + rowProps + R"(, "controls": [)" + children + "]}]");
+        showInView(R"([{"_c": "ResponsiveRow", "_i": 4)" + rowProps + R"(, "controls": [)" +
+                   children + "]}]");
     }
     QRectF child(size_t i) const { return geometry(int64_t(10 + i)); }
 };
@@ -41,10 +42,14 @@ TEST_F(ResponsiveRowTest, ChildrenSpanTheirColumnsAndFlowIntoRuns) {
     // gap laid out is 9.9 so that a full run never spills over.
     const double half = 495, third = (1000 - 110) / 12.0 * 4 + 3 * 10;
     const std::vector<Case> cases = {
-        {"two halves share a run", {"6", "6"}, {QRectF(0, 0, half, 30), QRectF(half + 9.9, 0, half, 30)}},
-        {"col 0 is hidden and not counted", {"0", "6", "6"},
+        {"two halves share a run",
+         {"6", "6"},
+         {QRectF(0, 0, half, 30), QRectF(half + 9.9, 0, half, 30)}},
+        {"col 0 is hidden and not counted",
+         {"0", "6", "6"},
          {std::nullopt, QRectF(0, 0, half, 30), QRectF(half + 9.9, 0, half, 30)}},
-        {"more than twelve flow into a second run", {"6", "4", "4"},
+        {"more than twelve flow into a second run",
+         {"6", "4", "4"},
          {QRectF(0, 0, half, 30), QRectF(half + 9.9, 0, third, 30), QRectF(0, 40, third, 30)}},
         {"the default col is the whole row", {"null"}, {QRectF(0, 0, 1000, 30)}},
     };
@@ -66,7 +71,8 @@ TEST_F(ResponsiveRowTest, ChildrenSpanTheirColumnsAndFlowIntoRuns) {
 }
 
 TEST_F(ResponsiveRowTest, NumbersFollowThePageWidthThroughBreakpoints) {
-    showRow({R"({"xs": 12, "md": 6})", R"({"xs": 12, "md": 6})"}, R"(, "spacing": {"xs": 0, "lg": 20})");
+    showRow({R"({"xs": 12, "md": 6})", R"({"xs": 12, "md": 6})"},
+            R"(, "spacing": {"xs": 0, "lg": 20})");
     // 1000 pixels: "lg" spacing 20, "md" halves.
     EXPECT_NEAR(child(0).width(), (1000 - 11 * 20) / 12.0 * 6 + 5 * 20, 1e-3);
     EXPECT_NEAR(child(1).left() - child(0).right(), 19.9, 1e-3);
@@ -90,12 +96,32 @@ TEST_F(ResponsiveRowTest, ChangingAChildsColumnsMovesItAlone) {
     EXPECT_NEAR(child(0).width(), 495, 1e-3);
 }
 
+TEST_F(ResponsiveRowTest, ScrollsDownWhenAskedTo) {
+    showRow(std::vector<std::string>(8, "6"), R"(, "height": 100, "scroll": "auto")");
+    // Four runs of two in a row 100 high; the scroll view clips the rest.
+    EXPECT_EQ(geometry(4).height(), 100);
+    EXPECT_EQ(child(6).top() - child(0).top(), 120);
+    const double top = child(0).top();
+    wheel(*window, geometry(4).center(), 1);
+    settle();
+    EXPECT_LT(child(0).top(), top);
+}
+
+TEST_F(ResponsiveRowTest, StretchedChildrenOfAScrollingRowTakeTheTallestHeight) {
+    showInView(
+        R"([{"_c": "ResponsiveRow", "_i": 4, "scroll": "auto", "vertical_alignment": "stretch", "controls": [
+        {"_c": "Container", "_i": 10, "col": 6, "height": 60},
+        {"_c": "Container", "_i": 11, "col": 6, "bgcolor": "red"}]}])");
+    EXPECT_EQ(child(1).height(), 60);
+}
+
 TEST_F(ResponsiveRowTest, UnboundedWidthShowsTheErrorInsteadOfTheChildren) {
     LogCapture log;
     show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
         {"_c": "Row", "_i": 4, "controls": [
             {"_c": "ResponsiveRow", "_i": 5, "controls": [{"_c": "Container", "_i": 6, "height": 30}]}]}]}])");
-    EXPECT_TRUE(log.hasLine("ErrorControl build: Error displaying ResponsiveRow: width is unbounded."));
+    EXPECT_TRUE(
+        log.hasLine("ErrorControl build: Error displaying ResponsiveRow: width is unbounded."));
     EXPECT_FALSE(host(6)->item()->parentItem()->isVisible());
     EXPECT_GT(geometry(5).width(), 0);
 }

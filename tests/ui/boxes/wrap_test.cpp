@@ -13,8 +13,9 @@ std::string boxes(const std::vector<QSizeF>& sizes) {
     std::string list;
     for (size_t i = 0; i < sizes.size(); ++i) {
         if (i) list += ", ";
-        list += R"({"_c": "Container", "_i": )" + std::to_string(10 + i) + R"(, "bgcolor": "blue", "width": )" +
-                std::to_string(sizes[i].width()) + R"(, "height": )" + std::to_string(sizes[i].height()) + "}";
+        list += R"({"_c": "Container", "_i": )" + std::to_string(10 + i) +
+                R"(, "bgcolor": "blue", "width": )" + std::to_string(sizes[i].width()) +
+                R"(, "height": )" + std::to_string(sizes[i].height()) + "}";
     }
     return list;
 }
