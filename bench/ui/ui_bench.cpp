@@ -2,10 +2,11 @@
 //   cold start to the first frame of a 200-control page, against a bare Qt
 //   Quick window opened and drawn the same way;
 //   a one-property patch to the end of the frame that shows it;
-//   a page of 2,000 visible containers with texts: first frame and memory.
+//   a page of 2,000 visible containers with texts: first frame and memory;
+//   a ListView of 100,000 texts: first frame, memory growth, scroll frames.
 //
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
-//                            containers) and prints the figures
+//                            containers, list) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <cstdio>
@@ -210,6 +212,98 @@ int main(int argc, char** argv) {
         std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
                     "(target <= 250 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);
+    }
+    if (wanted("list")) {
+        // 100,000 texts in one list; then scrolled by the wheel, frame by frame.
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        const double before = residentMegabytes();
+        List items;
+        for (int i = 0; i < 100000; ++i) {
+            items.push_back(control("Text", 1000 + i, Map{{"value", "Row " + std::to_string(i)}}));
+        }
+        Value list = control("ListView", 100, Map{{"controls", Value(std::move(items))}, {"expand", true}});
+        Value view = control("View", 3, Map{{"route", "/"}, {"controls", Value(List{list})},
+                                             {"_internals", Map{{"host_expanded", true}}}});
+        const Message message{MessageAction::patchControl,
+                              Map{{"id", int64_t(1)},
+                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
+                                                                  Value(List{view})})})}}};
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedChannel::deliverTo(*c.script, message);
+        do c.waitFrame();
+        while (!c.showsControl(1000) && timer.elapsed() < 30000);
+        if (!c.showsControl(1000)) {
+            std::printf("ListView of 100,000 texts: not shown within 30 s (%s)\n",
+                        c.showsControl(100) ? "the list is there, its first item is not" : "no list");
+            return 1;
+        }
+        const double first = timer.nsecsElapsed() / 1e6;
+        const double grown = residentMegabytes() - before;
+        std::vector<double> frames;
+        const QPointF at(400, 400);
+        for (int i = 0; i < 120; ++i) {
+            QWheelEvent wheel(at, at, QPoint(0, -120), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QElapsedTimer frame;
+            frame.start();
+            QGuiApplication::sendEvent(&c.window, &wheel);
+            c.waitFrame();
+            frames.push_back(frame.nsecsElapsed() / 1e6);
+        }
+        std::printf("ListView of 100,000 texts: first frame %.1f ms after its patch (target <= 200 ms), resident "
+                    "memory growth %.0f MB (target <= 80 MB, the patch's own controls included), scroll frames p50 "
+                    "%.2f ms, p99 %.2f ms (target <= 16 ms)\n",
+                    first, grown, percentile(frames, 0.5), percentile(frames, 0.99));
+    }
+    if (wanted("list")) {
+        // 100,000 texts in one list; then scrolled by the wheel, frame by frame.
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        const double before = residentMegabytes();
+        List items;
+        for (int i = 0; i < 100000; ++i) {
+            items.push_back(control("Text", 1000 + i, Map{{"value", "Row " + std::to_string(i)}}));
+        }
+        Value list = control("ListView", 100, Map{{"controls", Value(std::move(items))}, {"expand", true}});
+        Value view = control("View", 3, Map{{"route", "/"}, {"controls", Value(List{list})},
+                                             {"_internals", Map{{"host_expanded", true}}}});
+        const Message message{MessageAction::patchControl,
+                              Map{{"id", int64_t(1)},
+                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
+                                                                  Value(List{view})})})}}};
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedChannel::deliverTo(*c.script, message);
+        do c.waitFrame();
+        while (!c.showsControl(1000) && timer.elapsed() < 30000);
+        if (!c.showsControl(1000)) {
+            std::printf("ListView of 100,000 texts: not shown within 30 s (%s)\n",
+                        c.showsControl(100) ? "the list is there, its first item is not" : "no list");
+            return 1;
+        }
+        const double first = timer.nsecsElapsed() / 1e6;
+        const double grown = residentMegabytes() - before;
+        std::vector<double> frames;
+        const QPointF at(400, 400);
+        for (int i = 0; i < 120; ++i) {
+            QWheelEvent wheel(at, at, QPoint(0, -120), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QElapsedTimer frame;
+            frame.start();
+            QGuiApplication::sendEvent(&c.window, &wheel);
+            c.waitFrame();
+            frames.push_back(frame.nsecsElapsed() / 1e6);
+        }
+        std::printf("ListView of 100,000 texts: first frame %.1f ms after its patch (target <= 200 ms), resident "
+                    "memory growth %.0f MB (target <= 80 MB, the patch's own controls included), scroll frames p50 "
+                    "%.2f ms, p99 %.2f ms (target <= 16 ms)\n",
+                    first, grown, percentile(frames, 0.5), percentile(frames, 0.99));
     }
     return 0;
 }
