@@ -17,7 +17,7 @@
 from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeArea,
                     TransparentPointer, VerticalDivider)
 from .control import Control, ControlEvent, ControlList
-from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField
+from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
 from .lists import GridView, ListView, PageView, scroll_key
 from .packets import Action
 from .page import Page, View, Window
@@ -28,7 +28,7 @@ from .session import ControlMethodError, Session
 __all__ = [
     "Action", "Button", "Checkbox", "Column", "Container", "Control",
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
-    "Icons", "Page", "Row", "Server", "Session", "Stack", "Text", "TextField", "View",
+    "Icons", "Page", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
     "Window", "run", "start_server",
     "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
     "TransparentPointer", "VerticalDivider",

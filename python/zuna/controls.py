@@ -15,6 +15,16 @@ class Text(Control):
         super().__init__(value=value, **props)
 
 
+class TextSpan(Control):
+    """A run of a Text's rich text: `Text("Total: ", spans=[TextSpan("42",
+    style={"weight": "bold"}, on_click=...)])`."""
+
+    _type = "TextSpan"
+
+    def __init__(self, text=None, **props):
+        super().__init__(text=text, **props)
+
+
 class Icon(Control):
     """An icon number from `Icons` or `CupertinoIcons`."""
 

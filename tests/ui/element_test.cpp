@@ -2,6 +2,8 @@
 // real window.
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QMouseEvent>
 
 #include "controls/core/error_control.h"
 #include "controls/core/zuna_extension.h"
@@ -130,6 +132,34 @@ TEST_F(ElementTest, TextWrapsWithinItsWidth) {
     EXPECT_EQ(geometry(5).width(), 80);
     EXPECT_GT(geometry(5).height(), 2 * line);
     EXPECT_EQ(geometry(6).height(), line);
+}
+
+TEST_F(ElementTest, SpansFollowTheTextAndReportTheirClicks) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Text", "_i": 4, "value": "<b>Total</b>: ", "spans": [
+            {"_c": "TextSpan", "_i": 5, "text": "4242424242", "style": {"size": 30, "weight": "bold"},
+             "on_click": true}]}]}])");
+    QQuickItem* item = host(4)->item();
+    // The program's text stays text, whatever it looks like.
+    EXPECT_TRUE(item->property("text").toString().contains(QStringLiteral("&lt;b&gt;Total")));
+    // The span's larger size makes the line taller than the plain text's.
+    EXPECT_GT(geometry(4).height(), 30);
+
+    const QPointF at = geometry(4).topLeft() + QPointF(geometry(4).width() - 20, geometry(4).height() / 2);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window.get(), &event);
+    }
+    settle();
+    ASSERT_EQ(sent->messages.size() > 0, true);
+    bool clicked = false;
+    for (const auto& m : sent->messages) {
+        const Value* target = m.body.find("target");
+        const Value* name = m.body.find("name");
+        if (target && name && target->isInt() && target->asInt() == 5 && name->text() == "click") clicked = true;
+    }
+    EXPECT_TRUE(clicked);
 }
 
 TEST_F(ElementTest, NestedApplicationHasItsOwnSessionForItsLife) {

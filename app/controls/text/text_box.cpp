@@ -18,18 +18,22 @@ constexpr int kElideNone = 3;
 constexpr int kElideRight = 1;
 constexpr int kProportionalHeight = 0;
 constexpr int kFixedHeight = 1;
+constexpr int kPlainText = 0;
+constexpr int kRichText = 1;
 }  // namespace
 
 TextBox::TextBox(ItemFactory& items, QQuickItem* parent) : item_(items.create("Text", parent)) {
-    item_->setProperty("textFormat", 0);  // plain: the program's text is never markup
+    item_->setProperty("textFormat", kPlainText);  // the program's text is never markup
 }
 
 TextBox::~TextBox() {
     delete item_;
 }
 
-bool TextBox::set(const QString& text, const Look& look) {
-    if (!first_ && text == text_ && look == look_) return false;
+bool TextBox::set(const QString& text, const Look& look, bool rich) {
+    if (!first_ && text == text_ && look == look_ && rich == rich_) return false;
+    if (first_ || rich != rich_) item_->setProperty("textFormat", rich ? kRichText : kPlainText);
+    rich_ = rich;
     if (first_ || text != text_) item_->setProperty("text", text);
     if (first_ || look.font != look_.font) item_->setProperty("font", look.font);
     if (first_ || look.color != look_.color) item_->setProperty("color", look.color);
@@ -39,9 +43,17 @@ bool TextBox::set(const QString& text, const Look& look) {
     item_->setProperty("horizontalAlignment", look.horizontalAlignment);
     // A line height is a multiple of the font size, not of the font's own
     // line spacing: a fixed height in pixels.
-    const bool fixed = look.lineHeight && look.font.pixelSize() > 0;
-    item_->setProperty("lineHeightMode", fixed ? kFixedHeight : kProportionalHeight);
-    item_->setProperty("lineHeight", fixed ? *look.lineHeight * look.font.pixelSize() : 1.0);
+    // Rich text mixes sizes, so there the height stays proportional: the
+    // same factor of each line's own spacing as the base font needs.
+    const bool sized = look.lineHeight && look.font.pixelSize() > 0;
+    if (sized && !rich) {
+        item_->setProperty("lineHeightMode", kFixedHeight);
+        item_->setProperty("lineHeight", *look.lineHeight * look.font.pixelSize());
+    } else {
+        const double spacing = QFontMetricsF(look.font).lineSpacing();
+        item_->setProperty("lineHeightMode", kProportionalHeight);
+        item_->setProperty("lineHeight", sized && spacing > 0 ? *look.lineHeight * look.font.pixelSize() / spacing : 1.0);
+    }
     text_ = text;
     look_ = look;
     first_ = false;

@@ -36,7 +36,8 @@ public:
         bool operator==(const Look&) const = default;
     };
     // Changes only what differs; true when the size may have changed.
-    bool set(const QString& text, const Look& look);
+    // Rich text is our own markup (spans), never the program's text as is.
+    bool set(const QString& text, const Look& look, bool rich = false);
 
     Size layout(const BoxConstraints& constraints);
     double naturalWidth() const;
@@ -49,6 +50,7 @@ private:
     QQuickItem* item_;
     QString text_;
     Look look_;
+    bool rich_ = false;
     bool first_ = true;
 };
 

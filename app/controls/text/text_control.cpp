@@ -3,6 +3,11 @@
 #include <QQuickItem>
 
 #include "controls/core/item_factory.h"
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "span_events.h"
+#include "span_markup.h"
 #include "text_box.h"
 #include "text_look.h"
 #include "utils/debug_log.h"
@@ -38,11 +43,27 @@ void TextControl::update() {
     single.overflow = getEnum<TextOverflow>(c, "overflow");
     style = style.mergedWith(single);
 
+    SpanContext spanContext;
+    spanContext.theme = theme;
+    spanContext.sendEvent = [](Control& span, std::string_view event) { span.triggerEvent(event); };
+    spanContext.openUrl = [](const Url& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url.url))); };
+    std::vector<TextSpan> spans = parseTextSpans(c, "spans", spanContext);
+
     TextBox::Look look = textLook(style, context());
     look.horizontalAlignment = qtTextAlignment(getEnum<TextAlign>(c, "text_align", TextAlign::Start), context().rtl);
     look.wrap = !getBool(c, "no_wrap", false);
     if (auto maxLines = getInt(c, "max_lines"); maxLines && *maxLines > 0) look.maxLines = int(*maxLines);
-    if (text_->set(QString::fromStdString(c.get<std::string>("value", "")), look)) markNeedsLayout();
+    const QString value = QString::fromStdString(c.get<std::string>("value", ""));
+    if (spans.empty()) {
+        spanEvents_.reset();
+        if (text_->set(value, look)) markNeedsLayout();
+        return;
+    }
+    // Spans are drawn as rich text: the value, then each span in its style.
+    SpanMarkup markup = spanMarkup(value, spans);
+    if (!spanEvents_) spanEvents_ = std::make_unique<SpanEvents>(text_->item());
+    spanEvents_->setSpans(std::move(spans), std::move(markup.reactive));
+    if (text_->set(markup.html, look, true)) markNeedsLayout();
 }
 
 Size TextControl::layout(const BoxConstraints& constraints) {

@@ -6,6 +6,7 @@
 
 namespace zuna {
 
+class SpanEvents;
 class TextBox;
 
 // A run of text in a style: the theme's body style, then "theme_style",
@@ -26,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<TextBox> text_;
+    std::unique_ptr<SpanEvents> spanEvents_;  // while the text has spans
 };
 
 }  // namespace zuna
