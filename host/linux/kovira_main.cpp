@@ -1,15 +1,28 @@
-// The Linux host: one window with the application in it.
+// The Linux host: the process entry (multiprocessing children, the uninstall
+// clean-up, single instance), then one maximized window with the application.
 
-#include <QFontDatabase>
+#include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "host/core/process_entry.h"
+#include "host/core/uninstall_cleanup.h"
+#include "host/linux/instance_channel.h"
+#include "host/linux/linux_cleanup_platform.h"
+#include "host/linux/linux_entry_platform.h"
+#include "pyhost/mp_entries.h"
 #include "startup/boot_host.h"
 #include "startup/startup_state.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runMainWindow(int& argc, char** argv, const QString& instanceDirectory) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kovira"));
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
@@ -22,9 +35,41 @@ int main(int argc, char** argv) {
     QQuickWindow window;
     window.setTitle(QStringLiteral("Kovira"));
     window.resize(1280, 800);
+    // A second launch raises this window instead of opening another.
+    kovira::InstanceActivationServer activation(instanceDirectory, [&window] {
+        window.showNormal();
+        window.raise();
+        window.requestActivate();
+    });
+    activation.listen();
 
     zuna::BootHost root(state, zuna::StartupPaths::standard(), window.contentItem(), engine);
     root.start();
-    window.show();
+    window.showMaximized();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A multiprocessing child of the Python program runs the interpreter
+    // only: no window, no display needed.
+    if (pyhost_is_mp_invocation(argc, argv)) return pyhost_main(argc, argv);
+
+    // The entry's sockets and D-Bus calls need an application, the window a
+    // graphical one: the first makes way for the second.
+    auto core = std::make_unique<QCoreApplication>(argc, argv);
+    std::vector<std::string> args(argv, argv + argc);
+    kovira::LinuxEntryPlatform platform(args, [](const std::vector<std::string>&) { return std::nullopt; });
+    const QString instanceDirectory = platform.directory();
+    kovira::EntryActions actions;
+    actions.uninstallCleanup = [&] {
+        kovira::LinuxCleanupPlatform cleanup(instanceDirectory, kovira::productFolder());
+        return kovira::runUninstallCleanup(cleanup, kovira::productCleanupSettings());
+    };
+    actions.runMainWindow = [&] {
+        core.reset();
+        return runMainWindow(argc, argv, instanceDirectory);
+    };
+    return kovira::runProcessEntry(platform, actions);
 }
