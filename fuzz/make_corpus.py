@@ -108,6 +108,10 @@ SEEDS = {
         msgpack.ExtType(3, b"-1500000"),
         msgpack.ExtType(0, b""),
         msgpack.ExtType(42, b"?")]]),
+    # Six-digit years, past what microseconds since 1970 hold.
+    "values_far_dates": patch(1, ROOT, [0, 0, "values", [
+        msgpack.ExtType(1, b"298911-01-02T03:04:05.000+00:00"),
+        msgpack.ExtType(1, b"-298911-01-02T03:04:05Z")]]),
     "values_scalars": patch(1, ROOT, [0, 0, "values", {
         "f64": 1.5, "nan": float("nan"), "big": 2**64 - 1, "neg": -2**63,
         "bin": b"\x00\xff", 7: "int key", None: "nil key", "t": True}]),

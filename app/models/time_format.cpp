@@ -202,7 +202,13 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
         utcSeconds = localToUtcSeconds(year, static_cast<unsigned>(month),
                                        static_cast<unsigned>(day), secondsOfDay);
     }
-    return DateTime{utcSeconds * kMicrosPerSecond + micros};
+    // Six-digit years reach past what microseconds since 1970 can hold.
+    int64_t microseconds;
+    if (__builtin_mul_overflow(utcSeconds, kMicrosPerSecond, &microseconds) ||
+        __builtin_add_overflow(microseconds, micros, &microseconds)) {
+        return std::nullopt;
+    }
+    return DateTime{microseconds};
 }
 
 std::string formatTimeOfDay(TimeOfDay value) {

@@ -75,7 +75,9 @@ TEST(TimeFormatTest, DateTimeWithoutZoneIsLocalTime) {
 TEST(TimeFormatTest, MalformedDateTimesAreRefused) {
     for (const char* text : {"", "2024", "2024-13-01", "2024-01-32", "2024-01-02T25:00",
                              "2024-01-02T03:04:05+", "2024-01-02T03:04:05.Z", "yesterday",
-                             "2024-01-02T03:04:05Zjunk"}) {
+                             "2024-01-02T03:04:05Zjunk",
+                             // beyond the microseconds a date-time holds
+                             "298911-01-02T03:04:05Z", "-298911-01-02T03:04:05Z"}) {
         EXPECT_FALSE(parseDateTime(text)) << text;
     }
 }
