@@ -20,7 +20,7 @@ from .control import Control, ControlEvent, ControlList
 from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
 from .lists import GridView, ListView, PageView, scroll_key
 from .packets import Action
-from .page import Page, View, Window
+from .page import Page, Pagelet, View, Window
 from .runner import run
 from .server import Server, start_server
 from .session import ControlMethodError, Session
@@ -28,7 +28,7 @@ from .session import ControlMethodError, Session
 __all__ = [
     "Action", "Button", "Checkbox", "Column", "Container", "Control",
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
-    "Icons", "Page", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
+    "Icons", "Page", "Pagelet", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
     "Window", "run", "start_server",
     "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
     "TransparentPointer", "VerticalDivider",

@@ -18,6 +18,15 @@ class View(Control):
         self._set("_internals", {"host_expanded": True})
 
 
+class Pagelet(Control):
+    """A view-like scaffold placed anywhere: give it a "height" or "expand"."""
+
+    _type = "Pagelet"
+
+    def __init__(self, content=None, **props):
+        super().__init__(content=content, **props)
+
+
 class Window(Control):
     """The desktop window, held by the page's "window" property."""
 

@@ -17,7 +17,6 @@
 
 namespace zuna {
 namespace {
-constexpr double kFloatingButtonMargin = 16;
 constexpr auto kConfirmPopTimeout = std::chrono::seconds(300);
 }  // namespace
 
@@ -133,13 +132,7 @@ void ViewControl::update() {
     bodyScroll_.update(context(), Axis::Vertical);
     body_.reconcile(c.children("controls"), context(), bodyScroll_.contentItem(), host());
 
-    ControlPtr bar = c.child("appbar");
-    if (bar) bar->setNotifyParent(true);
-    appBar_.reconcile(bar, context(), root_.get(), host());
-    ControlPtr bottom = c.child("navigation_bar");
-    if (!bottom) bottom = c.child("bottom_appbar");
-    bottomBar_.reconcile(bottom, context(), root_.get(), host());
-    floatingButton_.reconcile(c.child("floating_action_button"), context(), root_.get(), host());
+    slots_.reconcile(c, context(), root_.get(), host());
 
     // The page's overlay and open dialogs live on the top view only.
     const ControlPtr& page = context().session->page();
@@ -161,21 +154,12 @@ void ViewControl::update() {
 Size ViewControl::layout(const BoxConstraints& constraints) {
     const Size size = constrain(constraints, biggest(constraints));
     background_->setBox(QRectF(0, 0, size.width, size.height));
-    double top = 0, bottom = size.height;
-    if (appBar_) {
-        top = appBar_->layout(BoxConstraints{size.width, size.width, 0, size.height}).height;
-        appBar_->setOffset(Offset{0, 0});
-    }
-    if (bottomBar_) {
-        const double h = bottomBar_->layout(BoxConstraints{size.width, size.width, 0, size.height - top}).height;
-        bottom -= h;
-        bottomBar_->setOffset(Offset{0, bottom});
-    }
-    const Size bodySize{size.width, std::max(0.0, bottom - top)};
-    bodyItem_->setPosition(QPointF(0, top));
-    bodyItem_->setSize(QSizeF(bodySize.width, bodySize.height));
-    overlayItem_->setPosition(QPointF(0, top));
-    overlayItem_->setSize(QSizeF(bodySize.width, bodySize.height));
+    const QRectF body = slots_.layout(size);
+    const Size bodySize{body.width(), body.height()};
+    bodyItem_->setPosition(body.topLeft());
+    bodyItem_->setSize(body.size());
+    overlayItem_->setPosition(body.topLeft());
+    overlayItem_->setSize(body.size());
 
     std::vector<FlexItem> items;
     items.reserve(body_.size());
@@ -189,11 +173,6 @@ Size ViewControl::layout(const BoxConstraints& constraints) {
     bodyScroll_.item()->setPosition(QPointF(padding_.left, padding_.top));
     bodyScroll_.layout([&](const BoxConstraints& c) { return layoutFlex(bodySpec_, items, c).size; }, inner);
     if (!overlay_.hosts().empty()) layoutStack(StackSpec{}, stackItems(overlay_), tight(bodySize));
-    if (floatingButton_) {
-        const Size fab = floatingButton_->layout(loose(bodySize));
-        floatingButton_->setOffset(Offset{size.width - fab.width - kFloatingButtonMargin,
-                                          bottom - fab.height - kFloatingButtonMargin});
-    }
     return size;
 }
 

@@ -7,6 +7,7 @@
 #include "controls/core/element.h"
 #include "controls/scrolling/scrollable_control.h"
 #include "layout/flex_layout.h"
+#include "scaffold_slots.h"
 
 namespace zuna {
 
@@ -54,9 +55,7 @@ private:
     ScrollableControl bodyScroll_;  // around the body column, inside the padding
     QQuickItem* overlayItem_;
     ChildHosts body_;
-    ChildHost appBar_;
-    ChildHost bottomBar_;
-    ChildHost floatingButton_;
+    ScaffoldSlots slots_;
     ChildHosts overlay_;
     FlexSpec bodySpec_;
     EdgeInsets padding_ = EdgeInsets::all(10);

@@ -1,0 +1,91 @@
+#include "pagelet_control.h"
+
+#include <QQuickItem>
+#include <cmath>
+
+#include "controls/core/control_host.h"
+#include "controls/paint/decoration_item.h"
+#include "layout/box_constraints.h"
+#include "utils/debug_log.h"
+#include "utils/error.h"
+#include "utils/parsers/colors.h"
+
+namespace zuna {
+namespace {
+constexpr const char* kNoContent = "Pagelet.content must be provided and visible";
+}
+
+PageletControl::PageletControl(ControlPtr control, const BuildContext& context)
+    : Element(std::move(control), context),
+      root_(std::make_unique<QQuickItem>()),
+      scaffold_(new QQuickItem(root_.get())),
+      background_(new DecorationItem(scaffold_)),
+      bodyItem_(new QQuickItem(scaffold_)) {
+    bodyItem_->setClip(true);
+    methodListener_ = this->control()->addInvokeMethodListener(
+        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
+}
+
+PageletControl::~PageletControl() {
+    control()->removeInvokeMethodListener(methodListener_);
+}
+
+QQuickItem* PageletControl::item() const {
+    return root_.get();
+}
+
+QCoro::Task<Value> PageletControl::onMethod(std::string name, Value) {
+    // The drawer methods do nothing until pagelets have drawers.
+    if (name == "show_drawer" || name == "close_drawer" || name == "show_end_drawer" || name == "close_end_drawer") {
+        co_return Value();
+    }
+    throw ZunaError("Unknown Pagelet method: " + name);
+}
+
+void PageletControl::update() {
+    const Control& c = *control();
+    debugLog("Pagelet build: " + std::to_string(c.id()));
+    BoxDecoration background;
+    background.color = getColor(c, "bgcolor", context().theme.get());
+    if (!background.color && context().theme) {
+        background.color = context().theme->color(theme::ThemeColor::ScaffoldBackground);
+    }
+    background_->setDecoration(background);
+    content_.reconcile(c.child("content"), context(), bodyItem_, host());
+    slots_.reconcile(c, context(), scaffold_, host());
+    if (!content_) {
+        error_.show(*this, root_.get(), kNoContent);
+    } else {
+        error_.clear();
+    }
+}
+
+Size PageletControl::layout(const BoxConstraints& constraints) {
+    debugLog("Pagelet constraints.maxWidth: " + std::to_string(constraints.maxWidth));
+    debugLog("Pagelet constraints.maxHeight: " + std::to_string(constraints.maxHeight));
+    if (content_ && !std::isfinite(constraints.maxHeight)) {
+        // The host's "height" already made the height bounded when it is set.
+        error_.show(*this, root_.get(), "Error displaying Pagelet: height is unbounded.",
+                    "Either set a fixed \"height\" or nest Pagelet inside expanded control or control with a "
+                    "fixed height.");
+    } else if (content_) {
+        error_.clear();
+    }
+    scaffold_->setVisible(!error_);
+    if (error_) {
+        const Size size = error_.layout(constraints);
+        error_.setOffset(Offset{0, 0});
+        return size;
+    }
+    const Size size = constrain(constraints, biggest(constraints));
+    scaffold_->setSize(QSizeF(size.width, size.height));
+    background_->setBox(QRectF(0, 0, size.width, size.height));
+    const QRectF body = slots_.layout(size);
+    bodyItem_->setPosition(body.topLeft());
+    bodyItem_->setSize(body.size());
+    content_->layout(tight(Size{body.width(), body.height()}));
+    content_->setOffset(Offset{0, 0});
+    return size;
+}
+
+}  // namespace zuna

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/element.h"
+#include "controls/core/error_slot.h"
+#include "scaffold_slots.h"
+
+namespace zuna {
+
+class DecorationItem;
+
+// A view-like scaffold placed anywhere in a page: bars, floating button and
+// its "content" as the body. It needs a height: with an unbounded one and no
+// "height" it shows an error element instead.
+class PageletControl final : public Element {
+public:
+    PageletControl(ControlPtr control, const BuildContext& context);
+    ~PageletControl() override;
+
+    QQuickItem* item() const override;
+    void update() override;
+    Size layout(const BoxConstraints& constraints) override;
+
+private:
+    QCoro::Task<Value> onMethod(std::string name, Value args);
+
+    std::unique_ptr<QQuickItem> root_;
+    QQuickItem* scaffold_;  // hidden while the error element stands in
+    DecorationItem* background_;
+    QQuickItem* bodyItem_;
+    ChildHost content_;
+    ScaffoldSlots slots_;
+    ErrorSlot error_;
+    uint64_t methodListener_ = 0;
+};
+
+}  // namespace zuna
