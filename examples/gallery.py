@@ -3,7 +3,9 @@
     python3 -m zuna run examples/gallery.py
 """
 
-from zuna import Column, Container, Row, Stack, Text
+from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
+from zuna.boxes import Card, Divider, ResponsiveRow
+from zuna.lists import ListView
 from zuna.page import View
 
 
@@ -29,8 +31,7 @@ def main(page):
         counter.value = "Clicked %d times" % clicks
         page.update()
 
-    page.views[0] = View(route="/", controls=[
-        Text("Zuna gallery", theme_style="headlineMedium"),
+    left = Column([
         section("Row with spacing and alignment", Row([
             swatch("One"), swatch("Two"), swatch("Three"),
         ], spacing=12)),
@@ -47,21 +48,51 @@ def main(page):
                               "left": {"width": 2, "color": "primary"}}),
             Container(width=72, height=72, bgcolor="tertiary", shape="circle",
                       shadow={"blur_radius": 8, "color": "#55000000", "offset": {"x": 0, "y": 3}}),
-            Container(content=Text("Click me", color="onprimary"), bgcolor="primary",
-                      padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
+        ], spacing=16)),
+        section("Events", Row([
+            Container(content=Row([Icon(Icons.ADD_SHOPPING_CART, color="onprimary", size=20),
+                                   Text("Click me", color="onprimary")], spacing=8, tight=True),
+                      bgcolor="primary", padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
                       border_radius=20, on_click=on_click),
             counter,
         ], spacing=16)),
         section("Stack with positioned children", Container(
-            width=320, height=120, bgcolor="surfacecontainerhighest", border_radius=12,
+            width=320, height=110, bgcolor="surfacecontainerhighest", border_radius=12,
             content=Stack([
                 Container(left=10, top=10, width=80, height=50, bgcolor="secondary", border_radius=8),
                 Container(right=10, bottom=10, width=120, height=40, bgcolor="tertiary", border_radius=8),
-                Text("Stack", left=140, top=50),
+                Text("Stack", left=140, top=45),
             ]))),
         section("Text", Text(
-            "Long text wraps within the space it is given. " * 4, width=420),
-            Text("Bold italic, larger", weight="bold", italic=True, size=20),
+            "Long text wraps within the space it is given. " * 3, width=420),
+            Text("Total: ", spans=[TextSpan("42.50 EUR", style={"weight": "bold", "size": 18,
+                                                                 "color": "primary"})]),
             Text("Ellipsis on one line " * 6, max_lines=1, overflow="ellipsis", width=300)),
+    ], spacing=16, expand=3)
+
+    right = Column([
+        section("Cards", Row([
+            Card(Container(Text("Elevated"), padding=16)),
+            Card(Container(Text("Filled"), padding=16), variant="filled"),
+            Card(Container(Text("Outlined"), padding=16), variant="outlined"),
+        ])),
+        Divider(),
+        section("Responsive row (6 + 6, then 4 + 8)", ResponsiveRow([
+            swatch("col 6", col=6), swatch("col 6", col=6),
+            swatch("col 4", col=4), swatch("col 8", col=8),
+        ])),
+        Divider(),
+        Text("A list of 10,000 items, built as it scrolls", theme_style="titleMedium"),
+        Container(ListView([Text("Item %d" % i) for i in range(10000)], spacing=4),
+                  height=220, border={"top": {"width": 1, "color": "outlinevariant"},
+                                      "right": {"width": 1, "color": "outlinevariant"},
+                                      "bottom": {"width": 1, "color": "outlinevariant"},
+                                      "left": {"width": 1, "color": "outlinevariant"}},
+                  border_radius=8, padding=8),
+    ], spacing=12, expand=2)
+
+    page.views[0] = View(route="/", controls=[
+        Text("Zuna gallery", theme_style="headlineMedium"),
+        Row([left, right], vertical_alignment="start", spacing=24),
     ])
     page.update()
