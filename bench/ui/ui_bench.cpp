@@ -213,52 +213,7 @@ int main(int argc, char** argv) {
                     "(target <= 250 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);
     }
-    if (wanted("list")) {
-        // 100,000 texts in one list; then scrolled by the wheel, frame by frame.
-        Client c(Map{});
-        c.waitRegistered();
-        c.waitFrame();
-        const double before = residentMegabytes();
-        List items;
-        for (int i = 0; i < 100000; ++i) {
-            items.push_back(control("Text", 1000 + i, Map{{"value", "Row " + std::to_string(i)}}));
-        }
-        Value list = control("ListView", 100, Map{{"controls", Value(std::move(items))}, {"expand", true}});
-        Value view = control("View", 3, Map{{"route", "/"}, {"controls", Value(List{list})},
-                                             {"_internals", Map{{"host_expanded", true}}}});
-        const Message message{MessageAction::patchControl,
-                              Map{{"id", int64_t(1)},
-                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
-                                                                  Value(List{view})})})}}};
-        QElapsedTimer timer;
-        timer.start();
-        ScriptedChannel::deliverTo(*c.script, message);
-        do c.waitFrame();
-        while (!c.showsControl(1000) && timer.elapsed() < 30000);
-        if (!c.showsControl(1000)) {
-            std::printf("ListView of 100,000 texts: not shown within 30 s (%s)\n",
-                        c.showsControl(100) ? "the list is there, its first item is not" : "no list");
-            return 1;
-        }
-        const double first = timer.nsecsElapsed() / 1e6;
-        const double grown = residentMegabytes() - before;
-        std::vector<double> frames;
-        const QPointF at(400, 400);
-        for (int i = 0; i < 120; ++i) {
-            QWheelEvent wheel(at, at, QPoint(0, -120), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QElapsedTimer frame;
-            frame.start();
-            QGuiApplication::sendEvent(&c.window, &wheel);
-            c.waitFrame();
-            frames.push_back(frame.nsecsElapsed() / 1e6);
-        }
-        std::printf("ListView of 100,000 texts: first frame %.1f ms after its patch (target <= 200 ms), resident "
-                    "memory growth %.0f MB (target <= 80 MB, the patch's own controls included), scroll frames p50 "
-                    "%.2f ms, p99 %.2f ms (target <= 16 ms)\n",
-                    first, grown, percentile(frames, 0.5), percentile(frames, 0.99));
-    }
+
     if (wanted("list")) {
         // 100,000 texts in one list; then scrolled by the wheel, frame by frame.
         Client c(Map{});
