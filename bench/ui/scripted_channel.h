@@ -39,10 +39,11 @@ public:
     bool isLocalConnection() const override { return true; }
     int defaultReconnectIntervalMs() const override { return 1000; }
 
-    static void deliverTo(const Script& script, const Message& message) {
+    static QByteArray packetOf(const Message& message) {
         const Packet bytes = encodeMessagePacket(message);
-        script.deliver(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     }
+    static void deliverTo(const Script& script, const Message& message) { script.deliver(packetOf(message)); }
 
 private:
     std::shared_ptr<Script> script_;
