@@ -84,6 +84,21 @@ TEST_F(LayoutWrapperTest, SizeChangeIsReportedOncePerSizeWithTheInterval) {
 namespace zuna::test {
 namespace {
 
+TEST_F(LayoutWrapperTest, RightToLeftTurnsOnlyTheControlsSubtree) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Row", "_i": 4, "rtl": true, "spacing": 0, "controls": [
+            {"_c": "Container", "_i": 5, "width": 10, "height": 10},
+            {"_c": "Container", "_i": 6, "width": 10, "height": 10}]},
+        {"_c": "Row", "_i": 7, "spacing": 0, "controls": [
+            {"_c": "Container", "_i": 8, "width": 10, "height": 10},
+            {"_c": "Container", "_i": 9, "width": 10, "height": 10}]}]}])");
+    // Right to left: the first child at the right end of the row.
+    EXPECT_EQ(geometry(5).right(), 800);
+    EXPECT_EQ(geometry(6).right(), 790);
+    EXPECT_EQ(geometry(8).left(), 0);
+    EXPECT_EQ(geometry(9).left(), 10);
+}
+
 TEST_F(LayoutWrapperTest, ImplicitAnimationsMoveToNewValuesAndReportTheirEnd) {
     show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
         {"_c": "Container", "_i": 4, "width": 40, "height": 40, "opacity": 1.0, "animate_opacity": 1000,

@@ -65,6 +65,11 @@ BuildContext ControlHost::childContext() {
     if (control_->type() != "Page" && !internalsFlag(*control_, "skip_inherited_notifier")) {
         if (auto theme = subtreeTheme_.resolve(*control_, ctx)) ctx.theme = std::move(theme);
     }
+    // "rtl" turns the control's subtree right to left; the page's own turns its views.
+    if (control_->type() != "Page") {
+        const Value& rtl = control_->property("rtl");
+        if (rtl.isBool() && rtl.asBool()) ctx.rtl = true;
+    }
     return ctx;
 }
 
