@@ -1,7 +1,11 @@
 // The common properties every visible control shares: size, margin,
 // alignment, expand, absolute position and size reports.
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+
 #include "controls/core/error_control.h"
+#include "controls/core/tooltip.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
 
@@ -83,6 +87,35 @@ TEST_F(LayoutWrapperTest, SizeChangeIsReportedOncePerSizeWithTheInterval) {
 
 namespace zuna::test {
 namespace {
+
+TEST_F(LayoutWrapperTest, TooltipShowsAfterThePointerRestsAndGoesWhenItLeaves) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Container", "_i": 4, "width": 100, "height": 40, "bgcolor": "blue", "tooltip": "Pay by card",
+         "on_click": true},
+        {"_c": "Container", "_i": 5, "width": 100, "height": 40, "bgcolor": "red",
+         "tooltip": {"message": "Void", "wait_duration": 100}}]}])");
+    auto move = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window.get(), &event);
+    };
+    move(geometry(4).center());
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(host(4)->tooltip()->shown());  // the default wait is 800 ms
+    EXPECT_TRUE(runUntil([&] { return host(4)->tooltip()->shown(); }));
+    EXPECT_EQ(host(4)->tooltip()->message(), "Pay by card");
+    // Presses still reach the control under it.
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, geometry(4).center(), geometry(4).center(), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window.get(), &event);
+    }
+    EXPECT_EQ(sent->events("click").size(), 1u);
+
+    move(geometry(5).center());
+    EXPECT_TRUE(runUntil([&] { return !host(4)->tooltip()->shown() && host(5)->tooltip()->shown(); }));
+    move(QPointF(700, 500));
+    EXPECT_TRUE(runUntil([&] { return !host(5)->tooltip()->shown(); }));
+}
 
 TEST_F(LayoutWrapperTest, RightToLeftTurnsOnlyTheControlsSubtree) {
     show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [

@@ -11,6 +11,7 @@
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
 #include "subtree_theme.h"
+#include "tooltip.h"
 #include "utils/debug_log.h"
 #include "zuna_extension.h"
 
@@ -125,6 +126,7 @@ void ControlHost::rebuild() {
         showsError_ = true;
         element_->update();
     }
+    updateTooltip(ctx);
     animations_.update(*control_, props_,
                        {[this] { applyItemProperties(); }, [this] { markNeedsLayout(); },
                         [this](const char* what) {
@@ -132,6 +134,17 @@ void ControlHost::rebuild() {
                         }});
     applyItemProperties();
     markNeedsLayout();
+}
+
+void ControlHost::updateTooltip(const BuildContext& context) {
+    const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;
+    const Value& tooltip = control_->property("tooltip");
+    if (!layoutWrapper || tooltip.isNil() || skipsProperty(*control_, "tooltip")) {
+        tooltip_.reset();
+        return;
+    }
+    if (!tooltip_) tooltip_ = std::make_unique<Tooltip>();
+    tooltip_->update(tooltip, element_->item(), context);
 }
 
 void ControlHost::applyItemProperties() {

@@ -17,6 +17,7 @@ class QTimer;
 namespace zuna {
 
 class Element;
+class Tooltip;
 
 // The host of one control in the UI: asks the extensions for the control's
 // element, subscribes to the control so that one notification rebuilds
@@ -66,12 +67,14 @@ public:
     std::optional<double> baseline() const override;
 
     Size size() const { return lastSize_; }
+    const Tooltip* tooltip() const { return tooltip_.get(); }
 
 private:
     std::unique_ptr<Element> createElement(const BuildContext& context);
     BuildContext childContext();
     void replaceElement(std::unique_ptr<Element> element);
     void applyItemProperties();
+    void updateTooltip(const BuildContext& context);
     void reportSize(Size size);
     bool hasScrollKey() const;
 
@@ -88,6 +91,7 @@ private:
     CommonProps props_;
     SubtreeTheme subtreeTheme_;
     HostAnimations animations_;
+    std::unique_ptr<Tooltip> tooltip_;
 
     bool needsLayout_ = true;
     BoxConstraints lastConstraints_{-1, -1, -1, -1};
