@@ -157,8 +157,9 @@ void ControlHost::applyItemProperties() {
 }
 
 void ControlHost::markNeedsLayout() {
-    for (ControlHost* h = this; h && !h->needsLayout_; h = h->parentHost_) h->needsLayout_ = true;
-    needsLayout_ = true;
+    // All the way up: a host whose layout its parent skipped (a hidden view)
+    // may be marked while its ancestors are not. The path is short.
+    for (ControlHost* h = this; h; h = h->parentHost_) h->needsLayout_ = true;
     if (context_.owner) context_.owner->scheduleLayout();
 }
 
@@ -197,7 +198,7 @@ private:
 }  // namespace
 
 Size ControlHost::layout(const BoxConstraints& constraints) {
-    if (!needsLayout_ && constraints == lastConstraints_) return lastSize_;
+    if (!needsLayout_ && !measured_ && constraints == lastConstraints_) return lastSize_;
     // From the outside in: margin, alignment, aspect ratio, size.
     const auto marginValue = animations_.margin();
     const auto align = animations_.align();
@@ -228,6 +229,7 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
     lastConstraints_ = constraints;
     lastSize_ = total;
     needsLayout_ = false;
+    measured_ = false;
     if (props_.reportsSize) reportSize(total);
     return total;
 }
@@ -236,28 +238,28 @@ void ControlHost::setOffset(Offset offset) {
     element_->setOffset(Offset{offset.x + innerOffset_.x, offset.y + innerOffset_.y});
 }
 
-// A measurement lays the element out with other constraints: the next real
-// layout must run again.
+// A measurement lays the element out with other constraints: the next
+// layout of this host must run again, whatever its constraints.
 double ControlHost::minIntrinsicWidth(double height) {
-    needsLayout_ = true;
+    measured_ = true;
     const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
     if (props_.width) return *props_.width + m.left + m.right;
     return element_->minIntrinsicWidth(height) + m.left + m.right;
 }
 double ControlHost::maxIntrinsicWidth(double height) {
-    needsLayout_ = true;
+    measured_ = true;
     const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
     if (props_.width) return *props_.width + m.left + m.right;
     return element_->maxIntrinsicWidth(height) + m.left + m.right;
 }
 double ControlHost::minIntrinsicHeight(double width) {
-    needsLayout_ = true;
+    measured_ = true;
     const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
     if (props_.height) return *props_.height + m.top + m.bottom;
     return element_->minIntrinsicHeight(width) + m.top + m.bottom;
 }
 double ControlHost::maxIntrinsicHeight(double width) {
-    needsLayout_ = true;
+    measured_ = true;
     const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
     if (props_.height) return *props_.height + m.top + m.bottom;
     return element_->maxIntrinsicHeight(width) + m.top + m.bottom;

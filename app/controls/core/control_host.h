@@ -94,6 +94,7 @@ private:
     std::unique_ptr<Tooltip> tooltip_;
 
     bool needsLayout_ = true;
+    bool measured_ = false;    // an intrinsic measurement ran since the last layout
     BoxConstraints lastConstraints_{-1, -1, -1, -1};
     Size lastSize_{};
     Offset innerOffset_{};  // where the element sits inside the host's box
