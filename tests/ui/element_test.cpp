@@ -107,6 +107,23 @@ TEST_F(ElementTest, ContainerPaintsItsColourInsideRoundedCorners) {
     EXPECT_EQ(image.pixelColor(5, 40), QColor(Qt::white));
 }
 
+TEST_F(ElementTest, ForegroundDecorationsPaintOverTheContent) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "bgcolor": "white",
+              "foreground_decoration": {"border": {"left": {"width": 4, "color": "#00ff00"}}},
+              "controls": [
+        {"_c": "Container", "_i": 4, "width": 100, "height": 60, "bgcolor": "#ff0000", "margin": 10,
+         "content": {"_c": "Container", "_i": 5, "bgcolor": "#0000ff"},
+         "foreground_decoration": {"bgcolor": "#80ffffff"}}]}])");
+    const QImage image = grab();
+    // Half-transparent white over the blue content: a light blue.
+    const QColor over = image.pixelColor(60, 40);
+    EXPECT_GT(over.blue(), 240);
+    EXPECT_GT(over.red(), 100);
+    EXPECT_LT(over.red(), 160);
+    // The view's own foreground border is over everything at its left edge.
+    EXPECT_EQ(image.pixelColor(1, 300), QColor(0, 255, 0));
+}
+
 TEST_F(ElementTest, ThemeColourNamesFollowThePageThemeAndAControlsOwnMode) {
     show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
         {"_c": "Container", "_i": 4, "width": 40, "height": 40, "bgcolor": "primary"},

@@ -11,19 +11,24 @@
 #include "utils/debug_log.h"
 #include "utils/parsers/borders.h"
 #include "utils/parsers/colors.h"
+#include "utils/parsers/decoration.h"
 #include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/gradients.h"
 #include "utils/parsers/links.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/parse_enum.h"
 #include "utils/parsers/shadows.h"
+#include "zuna_backend.h"
 
 namespace zuna {
 
 ContainerControl::ContainerControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       root_(std::make_unique<PointerItem>()),
-      decorationItem_(new DecorationItem(root_.get())) {}
+      decorationItem_(new DecorationItem(root_.get())),
+      foregroundItem_(new DecorationItem(root_.get())) {
+    foregroundItem_->setZ(1);
+}
 
 ContainerControl::~ContainerControl() = default;
 
@@ -46,6 +51,9 @@ void ContainerControl::update() {
     const bool decorated = d.color || d.gradient || d.border || !d.shadows.empty() || d.shape == BoxShape::Circle;
     decoration_ = decorated ? std::optional<BoxDecoration>(d) : std::nullopt;
     decorationItem_->setDecoration(decoration_);
+    const DecorationContext decorationContext{theme, {context().session->options().pageUri.toStdString(),
+                                                      context().session->options().assetsDir.toStdString()}};
+    foregroundItem_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorationContext));
 
     padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
     alignment_ = getAlignment(c, "alignment");
@@ -134,6 +142,7 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
         }
     }
     decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
+    foregroundItem_->setBox(QRectF(0, 0, size.width, size.height));
     return size;
 }
 

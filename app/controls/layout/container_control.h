@@ -32,6 +32,7 @@ private:
 
     std::unique_ptr<PointerItem> root_;
     DecorationItem* decorationItem_;
+    DecorationItem* foregroundItem_;  // "foreground_decoration", over the content
     ChildHost content_;
     std::optional<BoxDecoration> decoration_;
     EdgeInsets padding_{};

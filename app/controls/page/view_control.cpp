@@ -10,6 +10,7 @@
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
 #include "utils/parsers/colors.h"
+#include "utils/parsers/decoration.h"
 #include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/parse_enum.h"
@@ -30,11 +31,14 @@ ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
       background_(new DecorationItem(root_.get())),
+      decoration_(new DecorationItem(root_.get())),
+      foreground_(new DecorationItem(root_.get())),
       bodyItem_(new QQuickItem(root_.get())),
       bodyScroll_(this->control(), ScrollableControl::Mode::WrapContent),
       overlayItem_(new QQuickItem(root_.get())) {
     bodyItem_->setClip(true);
     bodyScroll_.item()->setParentItem(bodyItem_);
+    foreground_->setZ(1);
     debugLog("View.initState: " + std::to_string(this->control()->id()));
     methodListener_ = this->control()->addInvokeMethodListener(
         [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
@@ -122,6 +126,10 @@ void ViewControl::update() {
         background.color = context().theme->color(theme::ThemeColor::ScaffoldBackground);
     }
     background_->setDecoration(background);
+    const auto& options = context().session->options();
+    const DecorationContext decorations{theme, {options.pageUri.toStdString(), options.assetsDir.toStdString()}};
+    decoration_->setDecoration(getBoxDecoration(c, "decoration", decorations));
+    foreground_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorations));
 
     bodySpec_.direction = Axis::Vertical;
     bodySpec_.main = getEnum<MainAxisAlignment>(c, "vertical_alignment", MainAxisAlignment::Start);
@@ -154,6 +162,8 @@ void ViewControl::update() {
 Size ViewControl::layout(const BoxConstraints& constraints) {
     const Size size = constrain(constraints, biggest(constraints));
     background_->setBox(QRectF(0, 0, size.width, size.height));
+    decoration_->setBox(QRectF(0, 0, size.width, size.height));
+    foreground_->setBox(QRectF(0, 0, size.width, size.height));
     const QRectF body = slots_.layout(size);
     const Size bodySize{body.width(), body.height()};
     bodyItem_->setPosition(body.topLeft());

@@ -51,6 +51,8 @@ private:
 
     std::unique_ptr<QQuickItem> root_;
     DecorationItem* background_;
+    DecorationItem* decoration_;   // "decoration", behind the whole view
+    DecorationItem* foreground_;   // "foreground_decoration", over it
     QQuickItem* bodyItem_;
     ScrollableControl bodyScroll_;  // around the body column, inside the padding
     QQuickItem* overlayItem_;
