@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "utils/parsers/geometry.h"
@@ -33,6 +34,30 @@ inline bool measuresWidth(IntrinsicKind kind) {
 inline bool isMaxIntrinsic(IntrinsicKind kind) {
     return kind == IntrinsicKind::MaxWidth || kind == IntrinsicKind::MaxHeight;
 }
+
+// The constraints that ask a layout for an intrinsic size: unbounded along
+// the dimension measured, the extent across it.
+inline BoxConstraints intrinsicConstraints(IntrinsicKind kind, double extent) {
+    return measuresWidth(kind) ? BoxConstraints{0, std::numeric_limits<double>::infinity(), 0, extent}
+                               : BoxConstraints{0, extent, 0, std::numeric_limits<double>::infinity()};
+}
+// The measured dimension of a size.
+inline double measuredOf(IntrinsicKind kind, Size size) {
+    return measuresWidth(kind) ? size.width : size.height;
+}
+
+// A box that answers the four intrinsic questions with one function.
+class IntrinsicsByKind : public LayoutBox {
+public:
+    double minIntrinsicWidth(double height) final { return intrinsic(IntrinsicKind::MinWidth, height); }
+    double maxIntrinsicWidth(double height) final { return intrinsic(IntrinsicKind::MaxWidth, height); }
+    double minIntrinsicHeight(double width) final { return intrinsic(IntrinsicKind::MinHeight, width); }
+    double maxIntrinsicHeight(double width) final { return intrinsic(IntrinsicKind::MaxHeight, width); }
+
+protected:
+    // extent is the other dimension: the height for a width, the width for a height.
+    virtual double intrinsic(IntrinsicKind kind, double extent) = 0;
+};
 
 // extent is the other dimension: the height for a width, the width for a height.
 inline double intrinsicOf(LayoutBox& box, IntrinsicKind kind, double extent) {

@@ -64,17 +64,8 @@ Size DividerControl::layout(const BoxConstraints& constraints) {
     return size;
 }
 
-double DividerControl::minIntrinsicWidth(double) {
-    return axis_ == Axis::Horizontal ? 0 : space_;
-}
-double DividerControl::maxIntrinsicWidth(double) {
-    return axis_ == Axis::Horizontal ? 0 : space_;
-}
-double DividerControl::minIntrinsicHeight(double) {
-    return axis_ == Axis::Horizontal ? space_ : 0;
-}
-double DividerControl::maxIntrinsicHeight(double) {
-    return axis_ == Axis::Horizontal ? space_ : 0;
+double DividerControl::intrinsic(IntrinsicKind kind, double) {
+    return measuresWidth(kind) == (axis_ == Axis::Horizontal) ? 0 : space_;
 }
 
 }  // namespace zuna

@@ -23,10 +23,10 @@ public:
     void update() override;
     Wrapper wrapper() const override { return Wrapper::Base; }
     Size layout(const BoxConstraints& constraints) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
+
+protected:
+    // Its space across its line; nothing along it.
+    double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
     Axis axis_;

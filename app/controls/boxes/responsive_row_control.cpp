@@ -30,17 +30,16 @@ Breakpoints breakpointsOf(const Control& row, const Breakpoints& page) {
 }  // namespace
 
 // The grid as a box of its own, for sizing it to its tallest child.
-class ResponsiveRowControl::Grid final : public LayoutBox {
+class ResponsiveRowControl::Grid final : public IntrinsicsByKind {
 public:
     explicit Grid(ResponsiveRowControl& row) : row_(row) {}
     Size layout(const BoxConstraints& constraints) override {
         return row_.arrange(constraints).size;
     }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double) override { return 0; }
-    double maxIntrinsicWidth(double) override { return 0; }
-    double minIntrinsicHeight(double width) override { return row_.heightFor(width); }
-    double maxIntrinsicHeight(double width) override { return row_.heightFor(width); }
+    double intrinsic(IntrinsicKind kind, double extent) override {
+        return measuresWidth(kind) ? 0 : row_.heightFor(extent);
+    }
 
 private:
     ResponsiveRowControl& row_;

@@ -23,11 +23,13 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
-    // A grid shares out whatever width it gets: it asks for none.
-    double minIntrinsicWidth(double) override { return 0; }
-    double maxIntrinsicWidth(double) override { return 0; }
-    double minIntrinsicHeight(double width) override { return heightFor(width); }
-    double maxIntrinsicHeight(double width) override { return heightFor(width); }
+
+protected:
+    // A grid shares out whatever width it gets: it asks for none; it is as
+    // tall as its runs at that width.
+    double intrinsic(IntrinsicKind kind, double extent) override {
+        return measuresWidth(kind) ? 0 : heightFor(extent);
+    }
 
 private:
     class Grid;

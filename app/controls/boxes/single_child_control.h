@@ -15,18 +15,6 @@ public:
     ~SingleChildControl() override;
 
     QQuickItem* item() const override { return root_.get(); }
-    double minIntrinsicWidth(double height) override {
-        return intrinsic(IntrinsicKind::MinWidth, height);
-    }
-    double maxIntrinsicWidth(double height) override {
-        return intrinsic(IntrinsicKind::MaxWidth, height);
-    }
-    double minIntrinsicHeight(double width) override {
-        return intrinsic(IntrinsicKind::MinHeight, width);
-    }
-    double maxIntrinsicHeight(double width) override {
-        return intrinsic(IntrinsicKind::MaxHeight, width);
-    }
     std::optional<double> baseline() const override;
 
 protected:
@@ -38,7 +26,7 @@ protected:
     // The child to lay out; null without one.
     LayoutBox* content() const;
     // The content's own answer; zero without content.
-    virtual double intrinsic(IntrinsicKind kind, double extent);
+    double intrinsic(IntrinsicKind kind, double extent) override;
 
     std::unique_ptr<QQuickItem> root_;
     // Where the last layout put the content, for its baseline.

@@ -116,32 +116,11 @@ void ContentSlot::setOffset(Offset offset) {
     }
 }
 
-double ContentSlot::minIntrinsicWidth(double height) {
-    if (control_) return control_->minIntrinsicWidth(height);
-    if (text_) return text_->minWordWidth();
+double ContentSlot::intrinsic(IntrinsicKind kind, double extent) {
+    if (control_) return intrinsicOf(*control_.get(), kind, extent);
+    if (text_) return text_->intrinsic(kind, extent);
     if (icon_) return icon_->look().size;
-    return error_ ? error_.get()->minIntrinsicWidth(height) : 0;
-}
-
-double ContentSlot::maxIntrinsicWidth(double height) {
-    if (control_) return control_->maxIntrinsicWidth(height);
-    if (text_) return text_->naturalWidth();
-    if (icon_) return icon_->look().size;
-    return error_ ? error_.get()->maxIntrinsicWidth(height) : 0;
-}
-
-double ContentSlot::minIntrinsicHeight(double width) {
-    if (control_) return control_->minIntrinsicHeight(width);
-    if (text_) return text_->heightForWidth(width);
-    if (icon_) return icon_->look().size;
-    return error_ ? error_.get()->minIntrinsicHeight(width) : 0;
-}
-
-double ContentSlot::maxIntrinsicHeight(double width) {
-    if (control_) return control_->maxIntrinsicHeight(width);
-    if (text_) return text_->heightForWidth(width);
-    if (icon_) return icon_->look().size;
-    return error_ ? error_.get()->maxIntrinsicHeight(width) : 0;
+    return error_ ? intrinsicOf(*error_.get(), kind, extent) : 0;
 }
 
 std::optional<double> ContentSlot::baseline() const {

@@ -24,7 +24,7 @@ class TextBox;
 // a plain text, an icon. Elements with a label or an icon (buttons, tiles,
 // badges) keep one per such property, rebuild it on every update and lay it
 // out like a child.
-class ContentSlot final : public LayoutBox {
+class ContentSlot final : public IntrinsicsByKind {
 public:
     // What a required property shows when it holds nothing usable.
     struct Error {
@@ -61,11 +61,10 @@ public:
     // LayoutBox; an empty slot is zero-sized.
     Size layout(const BoxConstraints& constraints) override;
     void setOffset(Offset offset) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
     std::optional<double> baseline() const override;
+
+protected:
+    double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
     // Shows the property's control when it holds a visible one.

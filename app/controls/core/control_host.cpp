@@ -174,7 +174,7 @@ namespace {
 
 // The element inside the size box, as the aspect-ratio step sees it. Both
 // steps put what they wrap at their own origin, so no offset is kept.
-class SizedElement final : public LayoutBox {
+class SizedElement final : public IntrinsicsByKind {
 public:
     SizedElement(Element& element, std::optional<double> width, std::optional<double> height)
         : element_(element), width_(width), height_(height) {}
@@ -184,10 +184,10 @@ public:
         return size;
     }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double h) override { return width_.value_or(element_.minIntrinsicWidth(h)); }
-    double maxIntrinsicWidth(double h) override { return width_.value_or(element_.maxIntrinsicWidth(h)); }
-    double minIntrinsicHeight(double w) override { return height_.value_or(element_.minIntrinsicHeight(w)); }
-    double maxIntrinsicHeight(double w) override { return height_.value_or(element_.maxIntrinsicHeight(w)); }
+    double intrinsic(IntrinsicKind kind, double extent) override {
+        const auto& fixed = measuresWidth(kind) ? width_ : height_;
+        return fixed ? *fixed : intrinsicOf(element_, kind, extent);
+    }
     Size size{};
 
 private:
@@ -240,29 +240,10 @@ void ControlHost::setOffset(Offset offset) {
 
 // A measurement lays the element out with other constraints: the next
 // layout of this host must run again, whatever its constraints.
-double ControlHost::minIntrinsicWidth(double height) {
+double ControlHost::intrinsic(IntrinsicKind kind, double extent) {
     measured_ = true;
-    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
-    if (props_.width) return *props_.width + m.left + m.right;
-    return element_->minIntrinsicWidth(height) + m.left + m.right;
-}
-double ControlHost::maxIntrinsicWidth(double height) {
-    measured_ = true;
-    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
-    if (props_.width) return *props_.width + m.left + m.right;
-    return element_->maxIntrinsicWidth(height) + m.left + m.right;
-}
-double ControlHost::minIntrinsicHeight(double width) {
-    measured_ = true;
-    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
-    if (props_.height) return *props_.height + m.top + m.bottom;
-    return element_->minIntrinsicHeight(width) + m.top + m.bottom;
-}
-double ControlHost::maxIntrinsicHeight(double width) {
-    measured_ = true;
-    const EdgeInsets m = props_.margin.value_or(EdgeInsets{});
-    if (props_.height) return *props_.height + m.top + m.bottom;
-    return element_->maxIntrinsicHeight(width) + m.top + m.bottom;
+    SizedElement sized(*element_, props_.width, props_.height);
+    return paddingIntrinsic(&sized, props_.margin.value_or(EdgeInsets{}), kind, extent);
 }
 
 std::optional<double> ControlHost::baseline() const {

@@ -24,7 +24,7 @@ class Tooltip;
 // exactly this element, gives its subtree the control's own theme, and
 // applies the common wrapper (opacity, size, margin, alignment, transforms,
 // size reports) around the element when laying it out.
-class ControlHost final : public LayoutBox {
+class ControlHost final : public IntrinsicsByKind {
 public:
     ControlHost(ControlPtr control, std::optional<ControlKey> key, const BuildContext& context,
                 QQuickItem* parentItem, ControlHost* parentHost);
@@ -60,10 +60,6 @@ public:
     // LayoutBox
     Size layout(const BoxConstraints& constraints) override;
     void setOffset(Offset offset) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
     std::optional<double> baseline() const override;
 
     Size size() const { return lastSize_; }
@@ -75,6 +71,7 @@ private:
     void replaceElement(std::unique_ptr<Element> element);
     void applyItemProperties();
     void updateTooltip(const BuildContext& context);
+    double intrinsic(IntrinsicKind kind, double extent) override;
     void reportSize(Size size);
     bool hasScrollKey() const;
 

@@ -16,7 +16,7 @@ class ControlHost;
 // it in step with the control. Built by an extension, held by the control's
 // host, which calls update() after every change of the control or of the
 // context, and lays the element out through the LayoutBox interface.
-class Element : public LayoutBox {
+class Element : public IntrinsicsByKind {
 public:
     // Which common wrapper the host applies around the element.
     enum class Wrapper { Layout, Base };
@@ -41,13 +41,10 @@ public:
 
     // Positions the item; the host adds its wrapper's offset first.
     void setOffset(Offset offset) override;
-    // By default an element's intrinsic sizes are those of its layout.
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
 
 protected:
+    // By default an element's intrinsic sizes are those of its layout.
+    double intrinsic(IntrinsicKind kind, double extent) override;
     // The element's size changed shape: its host must lay out again.
     void markNeedsLayout();
 

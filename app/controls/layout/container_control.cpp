@@ -8,6 +8,7 @@
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
+#include "layout/single_child.h"
 #include "utils/debug_log.h"
 #include "utils/parsers/borders.h"
 #include "utils/parsers/colors.h"
@@ -146,21 +147,8 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
     return size;
 }
 
-double ContainerControl::minIntrinsicWidth(double height) {
-    const EdgeInsets i = contentInsets();
-    return (content_ ? content_->minIntrinsicWidth(shrinkExtent(height, i.top + i.bottom)) : 0) + i.left + i.right;
-}
-double ContainerControl::maxIntrinsicWidth(double height) {
-    const EdgeInsets i = contentInsets();
-    return (content_ ? content_->maxIntrinsicWidth(shrinkExtent(height, i.top + i.bottom)) : 0) + i.left + i.right;
-}
-double ContainerControl::minIntrinsicHeight(double width) {
-    const EdgeInsets i = contentInsets();
-    return (content_ ? content_->minIntrinsicHeight(shrinkExtent(width, i.left + i.right)) : 0) + i.top + i.bottom;
-}
-double ContainerControl::maxIntrinsicHeight(double width) {
-    const EdgeInsets i = contentInsets();
-    return (content_ ? content_->maxIntrinsicHeight(shrinkExtent(width, i.left + i.right)) : 0) + i.top + i.bottom;
+double ContainerControl::intrinsic(IntrinsicKind kind, double extent) {
+    return paddingIntrinsic(content_.get(), contentInsets(), kind, extent);
 }
 
 }  // namespace zuna

@@ -21,10 +21,9 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
+
+protected:
+    double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
     EdgeInsets contentInsets() const;

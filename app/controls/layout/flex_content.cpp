@@ -10,22 +10,13 @@ namespace zuna {
 
 // The intrinsic sizing lays out a child box: this one stands for the line
 // or the runs.
-class FlexContent::Arrangement final : public LayoutBox {
+class FlexContent::Arrangement final : public IntrinsicsByKind {
 public:
     explicit Arrangement(FlexContent& owner) : owner_(owner) {}
     Size layout(const BoxConstraints& constraints) override { return owner_.arrange(constraints); }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double h) override {
-        return owner_.arrangementIntrinsic(IntrinsicKind::MinWidth, h);
-    }
-    double maxIntrinsicWidth(double h) override {
-        return owner_.arrangementIntrinsic(IntrinsicKind::MaxWidth, h);
-    }
-    double minIntrinsicHeight(double w) override {
-        return owner_.arrangementIntrinsic(IntrinsicKind::MinHeight, w);
-    }
-    double maxIntrinsicHeight(double w) override {
-        return owner_.arrangementIntrinsic(IntrinsicKind::MaxHeight, w);
+    double intrinsic(IntrinsicKind kind, double extent) override {
+        return owner_.arrangementIntrinsic(kind, extent);
     }
 
 private:

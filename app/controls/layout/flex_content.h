@@ -14,7 +14,7 @@ class Control;
 // What a Row or a Column arranges: its children in a line, or flowing into
 // runs with "wrap"; with "intrinsic_height" (Row) or "intrinsic_width"
 // (Column) the cross axis is sized to the tallest or widest child.
-class FlexContent final : public LayoutBox {
+class FlexContent final : public IntrinsicsByKind {
 public:
     // The children are the owner's, which outlive this.
     FlexContent(Axis axis, const ChildHosts& children);
@@ -25,24 +25,12 @@ public:
 
     Size layout(const BoxConstraints& constraints) override;
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double height) override {
-        return intrinsic(IntrinsicKind::MinWidth, height);
-    }
-    double maxIntrinsicWidth(double height) override {
-        return intrinsic(IntrinsicKind::MaxWidth, height);
-    }
-    double minIntrinsicHeight(double width) override {
-        return intrinsic(IntrinsicKind::MinHeight, width);
-    }
-    double maxIntrinsicHeight(double width) override {
-        return intrinsic(IntrinsicKind::MaxHeight, width);
-    }
     std::optional<double> baseline() const override { return baseline_; }
 
 private:
     // The line or the runs, as laid out inside the intrinsic sizing.
     class Arrangement;
-    double intrinsic(IntrinsicKind kind, double extent);
+    double intrinsic(IntrinsicKind kind, double extent) override;
     Size arrange(const BoxConstraints& constraints);
     double arrangementIntrinsic(IntrinsicKind kind, double extent);
 

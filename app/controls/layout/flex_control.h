@@ -20,11 +20,10 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
-    double minIntrinsicWidth(double height) override { return content_.minIntrinsicWidth(height); }
-    double maxIntrinsicWidth(double height) override { return content_.maxIntrinsicWidth(height); }
-    double minIntrinsicHeight(double width) override { return content_.minIntrinsicHeight(width); }
-    double maxIntrinsicHeight(double width) override { return content_.maxIntrinsicHeight(width); }
     std::optional<double> baseline() const override { return content_.baseline(); }
+
+protected:
+    double intrinsic(IntrinsicKind kind, double extent) override { return intrinsicOf(content_, kind, extent); }
 
 private:
     Axis axis_;

@@ -47,17 +47,8 @@ Size StackControl::layout(const BoxConstraints& constraints) {
     return layoutStack(spec_, list, constraints);
 }
 
-double StackControl::minIntrinsicWidth(double height) {
-    return stackIntrinsic(items(), IntrinsicKind::MinWidth, height);
-}
-double StackControl::maxIntrinsicWidth(double height) {
-    return stackIntrinsic(items(), IntrinsicKind::MaxWidth, height);
-}
-double StackControl::minIntrinsicHeight(double width) {
-    return stackIntrinsic(items(), IntrinsicKind::MinHeight, width);
-}
-double StackControl::maxIntrinsicHeight(double width) {
-    return stackIntrinsic(items(), IntrinsicKind::MaxHeight, width);
+double StackControl::intrinsic(IntrinsicKind kind, double extent) {
+    return stackIntrinsic(items(), kind, extent);
 }
 
 }  // namespace zuna

@@ -6,8 +6,7 @@
 
 namespace zuna {
 
-std::vector<QPointF> boxOutline(const QRectF& rect, const BorderRadius& radius, const BorderRadius* segmentsOf) {
-    const BorderRadius& split = segmentsOf ? *segmentsOf : radius;
+double cornerScale(const QRectF& rect, const BorderRadius& radius) {
     double scale = 1.0;
     auto fit = [&](double a, double b, double length) {
         if (a + b > length && a + b > 0) scale = std::min(scale, length / (a + b));
@@ -16,6 +15,12 @@ std::vector<QPointF> boxOutline(const QRectF& rect, const BorderRadius& radius, 
     fit(radius.bottomLeft.x, radius.bottomRight.x, rect.width());
     fit(radius.topLeft.y, radius.bottomLeft.y, rect.height());
     fit(radius.topRight.y, radius.bottomRight.y, rect.height());
+    return scale;
+}
+
+std::vector<QPointF> boxOutline(const QRectF& rect, const BorderRadius& radius, const BorderRadius* segmentsOf) {
+    const BorderRadius& split = segmentsOf ? *segmentsOf : radius;
+    const double scale = cornerScale(rect, radius);
 
     std::vector<QPointF> points;
     // Each corner: its centre, radii and the angle where its arc starts.

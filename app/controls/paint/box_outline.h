@@ -16,6 +16,10 @@ namespace zuna {
 std::vector<QPointF> boxOutline(const QRectF& rect, const BorderRadius& radius,
                                 const BorderRadius* segmentsOf = nullptr);
 
+// The factor that scales all corners down together so that no two of them
+// overlap along an edge of the rectangle (1 when they fit).
+double cornerScale(const QRectF& rect, const BorderRadius& radius);
+
 // The same radii for a box inset by d on every side.
 BorderRadius insetRadius(const BorderRadius& radius, double d);
 

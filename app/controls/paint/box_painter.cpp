@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "box_outline.h"
 #include "qt_types.h"
 
 namespace zuna {
@@ -139,15 +140,7 @@ QPainterPath roundedBoxPath(const QRectF& rect, const BorderRadius& radius) {
         path.addRect(rect);
         return path;
     }
-    // Scale all corners down together when two of them would overlap.
-    double scale = 1.0;
-    auto fit = [&](double a, double b, double length) {
-        if (a + b > length && a + b > 0) scale = std::min(scale, length / (a + b));
-    };
-    fit(radius.topLeft.x, radius.topRight.x, rect.width());
-    fit(radius.bottomLeft.x, radius.bottomRight.x, rect.width());
-    fit(radius.topLeft.y, radius.bottomLeft.y, rect.height());
-    fit(radius.topRight.y, radius.bottomRight.y, rect.height());
+    const double scale = cornerScale(rect, radius);
     const auto tl = radius.topLeft, tr = radius.topRight, bl = radius.bottomLeft, br = radius.bottomRight;
     const double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
     path.moveTo(l + tl.x * scale, t);

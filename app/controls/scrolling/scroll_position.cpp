@@ -65,16 +65,20 @@ void ScrollPosition::correctBy(double delta) {
     to_ += delta;
 }
 
+void ScrollPosition::notifyJump(double delta) {
+    notify(ScrollNotificationKind::Start);
+    ScrollNotification n;
+    n.kind = ScrollNotificationKind::Update;
+    n.scrollDelta = delta;
+    notify(n);
+    notify(ScrollNotificationKind::End);
+}
+
 void ScrollPosition::jumpTo(double pixels) {
     stop();
     const double before = metrics_.pixels;
     if (setPixels(pixels) == 0) return;
-    notify(ScrollNotificationKind::Start);
-    ScrollNotification n;
-    n.kind = ScrollNotificationKind::Update;
-    n.scrollDelta = metrics_.pixels - before;
-    notify(n);
-    notify(ScrollNotificationKind::End);
+    notifyJump(metrics_.pixels - before);
 }
 
 void ScrollPosition::animateTo(double pixels, int64_t durationUs, Curve curve) {
@@ -140,12 +144,7 @@ bool ScrollPosition::scrollByUser(double delta) {
     setDirection(delta < 0 ? UserScrollDirection::Forward : UserScrollDirection::Reverse);
     const double before = metrics_.pixels;
     setPixels(target);
-    notify(ScrollNotificationKind::Start);
-    ScrollNotification n;
-    n.kind = ScrollNotificationKind::Update;
-    n.scrollDelta = metrics_.pixels - before;
-    notify(n);
-    notify(ScrollNotificationKind::End);
+    notifyJump(metrics_.pixels - before);
     setDirection(UserScrollDirection::Idle);
     return true;
 }

@@ -71,6 +71,8 @@ public:
 private:
     void notify(ScrollNotification notification);
     void notify(ScrollNotificationKind kind);
+    // A move in one step: start, one update of delta, end.
+    void notifyJump(double delta);
     void setDirection(UserScrollDirection direction);
     // Sets the offset within the range; answers the change.
     double setPixels(double pixels);

@@ -31,16 +31,15 @@ int64_t steadyMs() {
 
 // The content as layoutScrollViewport sees it. The scrollable places the
 // content item itself, so that scrolling needs no layout.
-class ContentBox final : public LayoutBox {
+class ContentBox final : public IntrinsicsByKind {
 public:
     explicit ContentBox(const std::function<Size(const BoxConstraints&)>& layout)
         : layout_(layout) {}
     Size layout(const BoxConstraints& c) override { return layout_(c); }
     void setOffset(Offset) override {}
-    double minIntrinsicWidth(double h) override { return layout_({0, kUnbounded, 0, h}).width; }
-    double maxIntrinsicWidth(double h) override { return layout_({0, kUnbounded, 0, h}).width; }
-    double minIntrinsicHeight(double w) override { return layout_({0, w, 0, kUnbounded}).height; }
-    double maxIntrinsicHeight(double w) override { return layout_({0, w, 0, kUnbounded}).height; }
+    double intrinsic(IntrinsicKind kind, double extent) override {
+        return measuredOf(kind, layout_(intrinsicConstraints(kind, extent)));
+    }
 
 private:
     const std::function<Size(const BoxConstraints&)>& layout_;

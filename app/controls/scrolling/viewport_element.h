@@ -10,10 +10,9 @@ namespace zuna {
 class ViewportElement : public Element {
 public:
     using Element::Element;
-    double minIntrinsicWidth(double) override { return 0; }
-    double maxIntrinsicWidth(double) override { return 0; }
-    double minIntrinsicHeight(double) override { return 0; }
-    double maxIntrinsicHeight(double) override { return 0; }
+
+protected:
+    double intrinsic(IntrinsicKind, double) override { return 0; }
 };
 
 }  // namespace zuna

@@ -76,6 +76,11 @@ double TextBox::minWordWidth() const {
     return std::ceil(widest);
 }
 
+double TextBox::intrinsic(IntrinsicKind kind, double extent) {
+    if (!measuresWidth(kind)) return heightForWidth(extent);
+    return isMaxIntrinsic(kind) ? naturalWidth() : minWordWidth();
+}
+
 double TextBox::heightForWidth(double width) {
     item_->setWidth(width);
     return std::ceil(item_->implicitHeight());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "layout/layout_box.h"
 #include "utils/parsers/geometry.h"
 
 class QQuickItem;
@@ -41,6 +42,9 @@ public:
 
     Size layout(const BoxConstraints& constraints);
     double naturalWidth() const;
+    // Widths: the widest word (min) or the longest line (max); heights: the
+    // wrapped height at that width.
+    double intrinsic(IntrinsicKind kind, double extent);
     // The widest word: as narrow as the text can wrap.
     double minWordWidth() const;
     double heightForWidth(double width);

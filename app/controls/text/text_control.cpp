@@ -70,17 +70,8 @@ Size TextControl::layout(const BoxConstraints& constraints) {
     return text_->layout(constraints);
 }
 
-double TextControl::minIntrinsicWidth(double) {
-    return text_->minWordWidth();
-}
-double TextControl::maxIntrinsicWidth(double) {
-    return text_->naturalWidth();
-}
-double TextControl::minIntrinsicHeight(double width) {
-    return text_->heightForWidth(width);
-}
-double TextControl::maxIntrinsicHeight(double width) {
-    return text_->heightForWidth(width);
+double TextControl::intrinsic(IntrinsicKind kind, double extent) {
+    return text_->intrinsic(kind, extent);
 }
 
 std::optional<double> TextControl::baseline() const {

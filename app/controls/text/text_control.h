@@ -19,11 +19,10 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
-    double minIntrinsicWidth(double height) override;
-    double maxIntrinsicWidth(double height) override;
-    double minIntrinsicHeight(double width) override;
-    double maxIntrinsicHeight(double width) override;
     std::optional<double> baseline() const override;
+
+protected:
+    double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
     std::unique_ptr<TextBox> text_;
