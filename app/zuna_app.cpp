@@ -22,7 +22,6 @@ ZunaApp::ZunaApp(ZunaBackendOptions options, QQuickItem* parentItem, QQmlEngine&
         options.extensions.push_back(std::make_shared<ZunaCoreExtension>());
     }
     extensions_ = options.extensions;
-    for (const auto& extension : extensions_) extension->initialize();
     session_ = std::make_unique<ZunaBackend>(std::move(options));
     owner_->setLayoutPass([this] { layoutPass(); });
     connect(parentItem_, &QQuickItem::widthChanged, owner_.get(), &BuildOwner::scheduleLayout);

@@ -84,6 +84,7 @@ public:
     bool darkBrightness() const { return darkBrightness_; }
     const std::string& platform() const { return platform_; }
     BootStatusObservable& bootStatus() const { return *bootStatus_; }
+    const std::shared_ptr<BootStatusObservable>& bootStatusPointer() const { return bootStatus_; }
     const ZunaBackendOptions& options() const { return options_; }
 
     // Reports from the page.

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "controls/core/zuna_extension.h"
+#include "startup/boot_overlay.h"
 #include "startup/boot_sequence.h"
 #include "startup/prod_app.h"
 #include "startup/startup_state.h"
@@ -10,15 +12,25 @@
 namespace zuna {
 
 BootHost::BootHost(StartupState& state, StartupPaths paths, QQuickItem* parentItem, QQmlEngine& engine,
-                   QObject* parent)
-    : QObject(parent), state_(state), paths_(std::move(paths)), parentItem_(parentItem), engine_(engine) {}
+                   StartupSettings settings, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      paths_(std::move(paths)),
+      parentItem_(parentItem),
+      engine_(engine),
+      settings_(std::move(settings)) {}
 
 BootHost::~BootHost() {
+    overlay_.reset();
     app_.reset();
     prodApp_.reset();
 }
 
 void BootHost::start() {
+    // Once for the application, before the first UI is shown.
+    for (const auto& extension : settings_.extensions) extension->initialize();
+    overlay_ = std::make_unique<BootOverlay>(settings_.extensions, settings_.bootScreenOptions, state_.bootStatus,
+                                             engine_, parentItem_);
     run();
 }
 
@@ -38,6 +50,8 @@ QCoro::Task<void> BootHost::run() {
         options = prodApp_->backendOptions();
         options.nestedBridges = state_.nestedBridgeProvider;
     }
+    options.bootScreenOptions = settings_.bootScreenOptions;
+    options.extensions = settings_.extensions;
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }
 

@@ -6,30 +6,34 @@
 #include <memory>
 
 #include "startup/startup_paths.h"
+#include "startup/startup_settings.h"
 
 class QQmlEngine;
 class QQuickItem;
 
 namespace zuna {
 
+class BootOverlay;
 class ProdApp;
 struct StartupState;
 class ZunaApp;
 
-// The root of the application in a window: prepares the start, then mounts
-// the application root under the item. Developer mode connects to the page
-// URL of the arguments; production mode starts the packaged Python program
-// over the in-process bridge. The application stays unbuilt when the
-// preparation fails; the boot status then holds the error.
+// The root of the application in a window: the boot overlay on top from the
+// first frame; under it, once the start is prepared, the application root.
+// Developer mode connects to the page URL of the arguments; production mode
+// starts the packaged Python program over the in-process bridge. The
+// application stays unbuilt when the preparation fails; the boot status then
+// holds the error, which the overlay shows.
 class BootHost : public QObject {
     Q_OBJECT
 public:
     BootHost(StartupState& state, StartupPaths paths, QQuickItem* parentItem, QQmlEngine& engine,
-             QObject* parent = nullptr);
+             StartupSettings settings = generatedSettings(), QObject* parent = nullptr);
     ~BootHost() override;
 
     void start();
     ZunaApp* app() const { return app_.get(); }
+    BootOverlay* overlay() const { return overlay_.get(); }
 
 private:
     QCoro::Task<void> run();
@@ -38,6 +42,8 @@ private:
     StartupPaths paths_;
     QQuickItem* parentItem_;
     QQmlEngine& engine_;
+    StartupSettings settings_;
+    std::unique_ptr<BootOverlay> overlay_;
     std::unique_ptr<ProdApp> prodApp_;
     std::unique_ptr<ZunaApp> app_;
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "fresh_process.h"
+#include "program_archive.h"
 #include "pyhost/interpreter.h"
 #include "startup/boot_sequence.h"
 #include "startup/prod_app.h"
@@ -32,10 +33,6 @@ using pyhost::test::ZipEntry;
 using test::ranInFreshProcess;
 using test::runUntil;
 
-std::filesystem::path sourcePath(const std::string& relative) {
-    return std::filesystem::path(ZUNA_SOURCE_DIR) / relative;
-}
-
 class ProductionStartTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -49,17 +46,8 @@ protected:
                  dir.filePath("tmp")};
     }
 
-    // The application archive: a program of tests/startup/programs with our
-    // framework beside it, as a packaged program carries it.
     void packProgram(const std::string& name, std::vector<ZipEntry> extra = {}) {
-        auto entries =
-            pyhost::test::folderEntries(sourcePath("tests/startup/programs/" + name), "");
-        auto framework = pyhost::test::folderEntries(sourcePath("python/zuna"), "zuna/");
-        entries.insert(entries.end(), framework.begin(), framework.end());
-        entries.insert(entries.end(), extra.begin(), extra.end());
-        QDir().mkpath(paths.assetsDir + "/app");
-        ASSERT_TRUE(
-            pyhost::test::writeZip((paths.assetsDir + "/app/app.zip").toStdString(), entries));
+        ASSERT_TRUE(test::writeProgramArchive(paths.assetsDir, name, std::move(extra)));
     }
 
     bool boot() { return QCoro::waitFor(zuna::boot(state, paths)); }

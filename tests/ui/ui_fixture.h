@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -15,6 +18,7 @@
 #include "support/literal.h"
 #include "support/run_loop.h"
 #include "recording_channel.h"
+#include "ui/scrolling/pointer.h"
 #include "zuna_app.h"
 
 namespace zuna::test {
@@ -61,9 +65,9 @@ protected:
     }
 
     void settle() {
-        app->owner().flush();
+        if (app) app->owner().flush();
         runFor(std::chrono::milliseconds(20));
-        app->owner().flush();
+        if (app) app->owner().flush();
     }
 
     ZunaBackend& session() const { return app->session(); }
@@ -83,6 +87,20 @@ protected:
         settle();
         return window->grabWindow();
     }
+    // The window as drawn, also kept as <name>.png in the folder that
+    // ZUNA_UI_SHOTS names, for a person to look at.
+    QImage shot(const char* name) {
+        QImage image = grab();
+        const QString dir = qEnvironmentVariable("ZUNA_UI_SHOTS");
+        if (!dir.isEmpty()) image.save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+        return image;
+    }
+    // A press and release at a point of the window.
+    void click(QPointF at) {
+        mouse(*window, QEvent::MouseButtonPress, at);
+        mouse(*window, QEvent::MouseButtonRelease, at);
+        settle();
+    }
 
     QQmlEngine engine;
     std::shared_ptr<SentMessages> sent = std::make_shared<SentMessages>();
@@ -94,5 +112,17 @@ private:
         return runUntil([this] { return window->isExposed(); });
     }
 };
+
+// Channels within a small tolerance: edges are antialiased and colours
+// pass through the scene graph's blending.
+inline ::testing::AssertionResult sameColor(const QColor& actual, const QColor& expected,
+                                            int tolerance = 3) {
+    const bool near = std::abs(actual.red() - expected.red()) <= tolerance &&
+                      std::abs(actual.green() - expected.green()) <= tolerance &&
+                      std::abs(actual.blue() - expected.blue()) <= tolerance;
+    if (near) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
+                                         << expected.name().toStdString();
+}
 
 }  // namespace zuna::test

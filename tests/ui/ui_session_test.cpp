@@ -28,13 +28,6 @@ protected:
         return c ? c->get<std::string>("value", "") : "";
     }
 
-    void click(QPointF at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(window.get(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(window.get(), &release);
-    }
-
     std::unique_ptr<PythonProgram> program;
 };
 

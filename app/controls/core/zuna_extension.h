@@ -9,7 +9,9 @@
 
 namespace zuna {
 
+class BootScreen;
 class Element;
+struct BootScreenRequest;
 struct BuildContext;
 
 // How an application teaches the client its own control types and icon
@@ -24,6 +26,8 @@ public:
     virtual std::unique_ptr<Element> createWidget(const std::optional<ControlKey>& key,
                                                   const ControlPtr& control,
                                                   const BuildContext& context) = 0;
+    // The boot screen of the request's name, or null to decline.
+    virtual std::unique_ptr<BootScreen> createBootScreen(const BootScreenRequest&);
     // The glyph of an icon number, or nothing to decline.
     std::optional<IconGlyph> iconGlyph(int64_t) const override { return std::nullopt; }
 };

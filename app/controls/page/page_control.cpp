@@ -25,6 +25,7 @@
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
 #include "utils/theme/theme_parse.h"
+#include "boot_screen_layer.h"
 #include "keyboard_events.h"
 #include "user_fonts.h"
 #include "view_control.h"
@@ -108,11 +109,14 @@ PageControl::PageControl(ControlPtr control, const BuildContext& context)
     });
     methodListener_ = this->control()->addInvokeMethodListener(
         [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
-    // A new platform brightness changes the theme in force.
+    bootScreen_ = std::make_unique<BootScreenLayer>(this->context(), root_.get());
+    // A new platform brightness changes the theme in force; loading and
+    // errors show the boot screen.
     sessionListener_ = context.session->listen([this] {
         if (this->context().session->darkBrightness() != dark_ && host()) {
             this->context().owner->scheduleRebuild(host());
         }
+        showBootScreen();
     });
     keyboard_ = std::make_unique<KeyboardEvents>(this->control());
     setRoute("/");
@@ -130,6 +134,7 @@ PageControl::~PageControl() {
     debugLog("Page.dispose: " + std::to_string(control()->id()));
     if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
     keyboard_->detach();
+    bootScreen_.reset();
     control()->removeInvokeMethodListener(methodListener_);
     context().session->unlisten(sessionListener_);
 }
@@ -197,11 +202,17 @@ void PageControl::showViews(const BuildContext& below) {
         }
         if (QQuickItem* item = views_[i].item()) item->setVisible(top);
     }
+    showBootScreen();
     ControlHost* top = views_.size() ? &views_[views_.size() - 1] : nullptr;
     // The first views appear at once; a view that comes on top later moves in.
     if (top && top != shownTop_ && routesShown_) animateIn(*top);
     if (!shown.empty()) routesShown_ = routes;
     shownTop_ = top;
+}
+
+void PageControl::showBootScreen() {
+    const ZunaBackend& session = *context().session;
+    bootScreen_->setShown(views_.size() == 0 || session.isLoading() || !session.error().empty());
 }
 
 void PageControl::animateIn(ControlHost& view) {

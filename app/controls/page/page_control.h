@@ -33,6 +33,7 @@ private:
 // The root of the UI: themes, title, the route, the navigator of views
 // (the last visible view on top), the window's size and media reported to
 // the session, and the page methods (screenshots, routes, device info).
+class BootScreenLayer;
 class KeyboardEvents;
 
 class PageControl final : public Element, private ViewNavigation {
@@ -56,6 +57,7 @@ public:
 private:
     void popConfirmed(const Control& view) override;
     void showViews(const BuildContext& below);
+    void showBootScreen();
     void animateIn(ControlHost& view);
     void watchKeyboard();
     void watchWindow();
@@ -82,6 +84,7 @@ private:
     ControlHost* shownTop_ = nullptr;
     std::unique_ptr<QVariantAnimation> transition_;
 
+    std::unique_ptr<BootScreenLayer> bootScreen_;
     std::unique_ptr<KeyboardEvents> keyboard_;
     std::unique_ptr<QObject> windowWatch_;  // back keys, lifecycle
     QQuickWindow* watchedWindow_ = nullptr;

@@ -1,0 +1,35 @@
+#include "platform_look.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace zuna {
+namespace {
+
+// Desktops that follow GNOME's settings keep the "reduce motion" choice
+// there; elsewhere nothing asks us to stop animations.
+bool gnomeAnimationsDisabled() {
+    const QString gsettings = QStandardPaths::findExecutable("gsettings");
+    if (gsettings.isEmpty()) return false;
+    QProcess process;
+    process.start(gsettings, {"get", "org.gnome.desktop.interface", "enable-animations"});
+    if (!process.waitForFinished(1000) || process.exitCode() != 0) return false;
+    return process.readAllStandardOutput().trimmed() == "false";
+}
+
+}  // namespace
+
+PlatformLook PlatformLook::current() {
+    PlatformLook look;
+    const QPalette palette = QGuiApplication::palette();
+    look.dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    look.animationsDisabled = gnomeAnimationsDisabled();
+    // QLocale replaces deprecated codes ("iw", "in") by their current forms.
+    look.language = QLocale::languageToCode(QLocale::system().language()).toStdString();
+    return look;
+}
+
+}  // namespace zuna

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace zuna {
+
+// What the desktop says about how things should look, read when a boot
+// screen is made.
+struct PlatformLook {
+    bool dark = false;
+    bool animationsDisabled = false;
+    std::string language = "en";  // the locale's canonical language code
+
+    static PlatformLook current();
+};
+
+}  // namespace zuna
