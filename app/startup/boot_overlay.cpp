@@ -6,6 +6,7 @@
 
 #include "controls/boot/resolve_boot_screen.h"
 #include "startup/boot_status.h"
+#include "utils/debug_log.h"
 #include "utils/parsers/numbers.h"
 
 namespace zuna {
@@ -39,6 +40,7 @@ BootOverlay::BootOverlay(std::vector<std::shared_ptr<ZunaExtension>> extensions,
     // The overlay always asks for the product's screen.
     screen_ = resolveBootScreen(extensions, BootScreenRequest{"kovira", options_, status_, &engine, look});
     screen_->fillParent(shell_.get());
+    shown_.start();
     listener_ = status_->listen([this] { onStatus(); });
     onStatus();
 }
@@ -52,6 +54,7 @@ BootOverlay::~BootOverlay() {
 void BootOverlay::onStatus() {
     if (hiding_ || !status_->value().ready) return;
     hiding_ = true;
+    debugLog("Boot overlay: ready after " + std::to_string(shown_.elapsed()) + " ms");
     const Value* value = options_.find("fade_out_duration");
     const int64_t duration = value ? parseInt(*value, 0) : 0;
     if (duration <= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<BootScreen> screen_;
     std::unique_ptr<QPropertyAnimation> fade_;
     uint64_t listener_ = 0;
+    QElapsedTimer shown_;
     bool hiding_ = false;
     bool removed_ = false;
 };

@@ -10,13 +10,16 @@ namespace zuna {
 namespace {
 
 // Desktops that follow GNOME's settings keep the "reduce motion" choice
-// there; elsewhere nothing asks us to stop animations.
+// there; elsewhere nothing asks us to stop animations. Without a session bus
+// there is no such desktop, and gsettings would spend half a second looking
+// for one while the first frame waits.
 bool gnomeAnimationsDisabled() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return false;
     const QString gsettings = QStandardPaths::findExecutable("gsettings");
     if (gsettings.isEmpty()) return false;
     QProcess process;
     process.start(gsettings, {"get", "org.gnome.desktop.interface", "enable-animations"});
-    if (!process.waitForFinished(1000) || process.exitCode() != 0) return false;
+    if (!process.waitForFinished(300) || process.exitCode() != 0) return false;
     return process.readAllStandardOutput().trimmed() == "false";
 }
 
