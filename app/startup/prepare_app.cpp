@@ -30,6 +30,8 @@ Unpacked unpackNow(const std::string& assetsDir, const std::string& targetDir) {
     }
 }
 
+}  // namespace
+
 // Unpacking the first start's archive takes a while: not on the UI loop.
 QCoro::Task<QString> unpackApp(const StartupPaths& paths) {
     // Made before the co_await: GCC 12 mishandles temporaries inside it.
@@ -40,6 +42,8 @@ QCoro::Task<QString> unpackApp(const StartupPaths& paths) {
     if (!unpacked.error.isEmpty()) throw std::runtime_error(unpacked.error.toStdString());
     co_return unpacked.appDir;
 }
+
+namespace {
 
 void writePidFile(const QString& path) {
     QFile file(path);

@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QString>
+
 namespace zuna {
 
 struct StartupPaths;
@@ -15,5 +17,9 @@ struct StartupState;
 // fills the environment table and creates the bridges.
 // Throws std::exception with the text for the boot screen on failure.
 QCoro::Task<void> prepareApp(StartupState& state, const StartupPaths& paths);
+
+// The folder of the unpacked Python program, unpacking the archive first
+// when it changed. Throws std::exception with the reason.
+QCoro::Task<QString> unpackApp(const StartupPaths& paths);
 
 }  // namespace zuna

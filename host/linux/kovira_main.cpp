@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 #include <string>
@@ -13,11 +11,12 @@
 
 #include "host/core/process_entry.h"
 #include "host/core/uninstall_cleanup.h"
+#include "host/linux/close_watch.h"
 #include "host/linux/instance_channel.h"
 #include "host/linux/linux_cleanup_platform.h"
 #include "host/linux/linux_entry_platform.h"
+#include "host/linux/main_window_host.h"
 #include "pyhost/mp_entries.h"
-#include "startup/boot_host.h"
 #include "startup/startup_state.h"
 
 namespace {
@@ -31,10 +30,8 @@ int runMainWindow(int& argc, char** argv, const QString& instanceDirectory) {
     state.entryArguments = app.arguments().mid(1);
     state.args = state.entryArguments;
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Kovira"));
-    window.resize(1280, 800);
+    kovira::MainWindowHost host(state, zuna::StartupPaths::standard());
+    QQuickWindow& window = host.window();
     // A second launch raises this window instead of opening another.
     kovira::InstanceActivationServer activation(instanceDirectory, [&window] {
         window.showNormal();
@@ -42,10 +39,10 @@ int runMainWindow(int& argc, char** argv, const QString& instanceDirectory) {
         window.requestActivate();
     });
     activation.listen();
+    // Closing the main window ends the process, order windows included.
+    kovira::CloseWatch quitOnClose(window, [] { QCoreApplication::quit(); });
 
-    zuna::BootHost root(state, zuna::StartupPaths::standard(), window.contentItem(), engine);
-    root.start();
-    window.showMaximized();
+    host.start();
     return app.exec();
 }
 

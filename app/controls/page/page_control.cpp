@@ -171,7 +171,10 @@ void PageControl::update() {
     watchWindow();
     watchKeyboard();
     if (QQuickWindow* window = root_->window()) {
-        window->setTitle(QString::fromStdString(page.get<std::string>("title", "")));
+        // Without a title of its own the page keeps the host's ("Kovira").
+        if (const std::string title = page.get<std::string>("title", ""); !title.empty()) {
+            window->setTitle(QString::fromStdString(title));
+        }
         window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
                                      : QColor(Qt::white));
     }
