@@ -15,8 +15,10 @@
 
 namespace zuna {
 namespace {
-// A wheel step turns one page over this long.
+// A wheel step turns one page over this long; so does a released drag settle.
 constexpr int64_t kWheelPageUs = 300'000;
+// A release faster than this (pixels per second) turns to the next page.
+constexpr double kFlingVelocity = 50;
 }  // namespace
 
 PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context)
@@ -31,6 +33,20 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
         position_.animateTo(pixelsOfPage(to), kWheelPageUs, Curve::EaseInOut);
         return true;
     };
+    // A finger drags the pages; the release settles on the nearest page, or
+    // on the next one in the direction of a quick release.
+    root_->onDrag = {[this] {
+                         targetPage_.reset();
+                         position_.beginDrag();
+                     },
+                     [this](double delta) { position_.dragBy(reverse_ ? -delta : delta); },
+                     [this](double velocity) {
+                         if (reverse_) velocity = -velocity;
+                         const double nudge = velocity > kFlingVelocity ? 0.5 : velocity < -kFlingVelocity ? -0.5 : 0;
+                         const int to = std::clamp(int(std::lround(page() + nudge)), 0, std::max(0, pageCount() - 1));
+                         targetPage_ = to;
+                         position_.endDragAt(pixelsOfPage(to), kWheelPageUs, Curve::EaseOut);
+                     }};
     methodListener_ =
         this->control()->addInvokeMethodListener([this](std::string name, Value args) {
             return onMethod(std::move(name), std::move(args));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zuna {
 namespace {
@@ -87,9 +88,16 @@ void ScrollPosition::animateTo(double pixels, int64_t durationUs, Curve curve) {
         return;
     }
     stop();
+    startAnimation(pixels, durationUs, curve, true);
+}
+
+void ScrollPosition::startAnimation(double pixels, int64_t durationUs, Curve curve, bool announce) {
     if (hasDimensions_)
         pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
-    if (pixels == metrics_.pixels) return;
+    if (pixels == metrics_.pixels) {
+        if (!announce) notify(ScrollNotificationKind::End);  // a fling going nowhere ends its drag
+        return;
+    }
     from_ = metrics_.pixels;
     to_ = pixels;
     durationUs_ = durationUs;
@@ -101,7 +109,7 @@ void ScrollPosition::animateTo(double pixels, int64_t durationUs, Curve curve) {
         QObject::connect(animation_.get(), &QTimer::timeout, [this] { tick(); });
     }
     clock_.start();
-    notify(ScrollNotificationKind::Start);
+    if (announce) notify(ScrollNotificationKind::Start);
     animation_->start();
 }
 
@@ -121,6 +129,52 @@ void ScrollPosition::tick() {
 void ScrollPosition::finishAnimation() {
     animation_->stop();
     notify(ScrollNotificationKind::End);
+    if (std::exchange(flinging_, false)) setDirection(UserScrollDirection::Idle);
+}
+
+void ScrollPosition::beginDrag() {
+    stop();
+    dragging_ = true;
+    notify(ScrollNotificationKind::Start);
+}
+
+void ScrollPosition::dragBy(double delta) {
+    if (!dragging_ || delta == 0) return;
+    const double target = hasDimensions_ ? std::clamp(metrics_.pixels + delta, metrics_.minScrollExtent,
+                                                      metrics_.maxScrollExtent)
+                                         : metrics_.pixels + delta;
+    if (target == metrics_.pixels) {
+        ScrollNotification n;
+        n.kind = ScrollNotificationKind::Overscroll;
+        n.overscroll = delta;
+        notify(n);
+        return;
+    }
+    setDirection(delta < 0 ? UserScrollDirection::Forward : UserScrollDirection::Reverse);
+    ScrollNotification n;
+    n.kind = ScrollNotificationKind::Update;
+    n.scrollDelta = setPixels(target);
+    notify(n);
+}
+
+void ScrollPosition::endDrag(double velocity) {
+    // A release below the slowest fling stops where it is; the fastest is capped.
+    constexpr double kMinFling = 50, kMaxFling = 8000;
+    // The content glides velocity × 0.325 s further, slowing down over twice that time.
+    constexpr double kGlideSeconds = 0.325;
+    velocity = std::clamp(velocity, -kMaxFling, kMaxFling);
+    if (std::abs(velocity) < kMinFling) velocity = 0;
+    endDragAt(metrics_.pixels + velocity * kGlideSeconds, int64_t(2 * kGlideSeconds * 1e6), Curve::Decelerate);
+}
+
+void ScrollPosition::endDragAt(double pixels, int64_t durationUs, Curve curve) {
+    if (!dragging_) return;
+    dragging_ = false;
+    flinging_ = true;
+    startAnimation(pixels, durationUs, curve, false);  // ends the drag when it goes nowhere
+    if (isAnimating()) return;
+    flinging_ = false;
+    setDirection(UserScrollDirection::Idle);
 }
 
 void ScrollPosition::stop() {

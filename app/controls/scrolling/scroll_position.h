@@ -62,6 +62,16 @@ public:
     // False when the offset did not move, so that the step can go on to an
     // enclosing scrollable.
     bool scrollByUser(double delta);
+    // The user's drag: a start, moves by the finger's delta along the axis
+    // (positive towards the end), then the release, whose velocity (pixels
+    // per second towards the end) flings the content on until it slows down.
+    void beginDrag();
+    void dragBy(double delta);
+    void endDrag(double velocity);
+    // A release that settles the content at an offset of the caller's
+    // choosing (a page), still as the end of the same drag.
+    void endDragAt(double pixels, int64_t durationUs, Curve curve);
+    bool isDragging() const { return dragging_; }
     void stop();
 
     // Every change of the offset, however it came about.
@@ -76,12 +86,15 @@ private:
     void setDirection(UserScrollDirection direction);
     // Sets the offset within the range; answers the change.
     double setPixels(double pixels);
+    void startAnimation(double pixels, int64_t durationUs, Curve curve, bool announce);
     void tick();
     void finishAnimation();
 
     ScrollMetrics metrics_;
     bool hasDimensions_ = false;
     UserScrollDirection direction_ = UserScrollDirection::Idle;
+    bool dragging_ = false;
+    bool flinging_ = false;
 
     std::unique_ptr<QTimer> animation_;  // made by the first animation
     QElapsedTimer clock_;

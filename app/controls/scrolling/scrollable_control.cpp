@@ -126,8 +126,12 @@ void ScrollableControl::update(const BuildContext& context, Axis axis, bool reve
         viewItem_->onWheel = [this](double delta) {
             return position_.scrollByUser(reverse_ ? -delta : delta);
         };
+        viewItem_->onDrag = {[this] { position_.beginDrag(); },
+                             [this](double delta) { position_.dragBy(reverse_ ? -delta : delta); },
+                             [this](double velocity) { position_.endDrag(reverse_ ? -velocity : velocity); }};
     } else {
         viewItem_->onWheel = nullptr;
+        viewItem_->onDrag = {};
     }
     if (on && !scrollbar_) {
         scrollbar_ = new ScrollbarItem(viewItem_.get());
