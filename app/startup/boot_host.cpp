@@ -38,6 +38,7 @@ QCoro::Task<void> BootHost::run() {
         options = prodApp_->backendOptions();
         options.nestedBridges = state_.nestedBridgeProvider;
     }
+    options.windowManager = state_.windowManager;
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }
 

@@ -20,7 +20,8 @@ class ZunaApp;
 // the application root under the item. Developer mode connects to the page
 // URL of the arguments; production mode starts the packaged Python program
 // over the in-process bridge. The application stays unbuilt when the
-// preparation fails; the boot status then holds the error.
+// preparation fails; the boot status then holds the error. The state's
+// window-management plug-in (the host's window) goes to the session.
 class BootHost : public QObject {
     Q_OBJECT
 public:

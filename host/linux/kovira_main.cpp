@@ -17,6 +17,7 @@
 #include "host/linux/linux_cleanup_platform.h"
 #include "host/linux/linux_entry_platform.h"
 #include "pyhost/mp_entries.h"
+#include "services/qt_window_manager.h"
 #include "startup/boot_host.h"
 #include "startup/startup_state.h"
 
@@ -35,6 +36,9 @@ int runMainWindow(int& argc, char** argv, const QString& instanceDirectory) {
     QQuickWindow window;
     window.setTitle(QStringLiteral("Kovira"));
     window.resize(1280, 800);
+    // The window-management plug-in: the window service and the session's
+    // window state read and drive this window through it.
+    state.windowManager = std::make_shared<zuna::QtWindowManager>(&window);
     // A second launch raises this window instead of opening another.
     kovira::InstanceActivationServer activation(instanceDirectory, [&window] {
         window.showNormal();
