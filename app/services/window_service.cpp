@@ -94,6 +94,10 @@ void WindowService::update() {
 void WindowService::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    // Whoever waits for the passes to finish waits no more.
+    scheduled_ = false;
+    running_ = false;
+    emit updatesIdle();
     if (!listening_) return;
     window_->removeListener(windowListener_);
     control()->removeInvokeMethodListener(methodListener_);
@@ -112,13 +116,17 @@ void WindowService::onPageChanged() {
 void WindowService::scheduleUpdate() {
     if (disposed_ || !window_ || scheduled_) return;
     scheduled_ = true;
-    if (!running_) runUpdates();
+    if (running_) return;  // the running pass is followed by one more
+    running_ = true;
+    // Starts once the current message is through, so that all the changes
+    // of one patch go into one pass.
+    QMetaObject::invokeMethod(
+        this, [this] { runUpdates(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<void> WindowService::runUpdates() {
     QPointer<WindowService> self(this);
-    running_ = true;
-    while (scheduled_) {
+    while (scheduled_ && !disposed_) {
         scheduled_ = false;
         const auto loaded = stateLoaded_;
         co_await loaded->wait();

@@ -223,5 +223,48 @@ TEST_F(WindowServiceWithFakeTest, AHiddenWindowIsRecordedUnfocused) {
     EXPECT_EQ(fake->calls, std::vector<std::string>{"show()"});
 }
 
+TEST_F(WindowServiceWithFakeTest, AllChangesOfOnePatchGoIntoOnePass) {
+    windowControl()->update(Map{{"width", 500}}, true);
+    windowControl()->update(Map{{"height", 400}}, true);
+    idle();
+    EXPECT_EQ(fake->calls, std::vector<std::string>{"setSize(500, 400)"});
+    EXPECT_EQ(lines("WindowService(2).updateWindow"), 1);
+}
+
+// Start-up's desktop set-up shows and focuses the window only when neither
+// the caller nor the environment says to keep it hidden.
+TEST(SetupDesktopTest, ShowsTheWindowOnlyWhenNothingSaysToHideIt) {
+    struct Case {
+        bool hideWindowOnStart;
+        const char* environment;  // ZUNA_HIDE_WINDOW_ON_START, or null when absent
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, nullptr, {"waitUntilReadyToShow()", "show()", "focus()"}},
+        {true, nullptr, {"waitUntilReadyToShow()"}},
+        {false, "", {"waitUntilReadyToShow()"}},
+    };
+    for (const Case& c : cases) {
+        if (c.environment) {
+            qputenv("ZUNA_HIDE_WINDOW_ON_START", c.environment);
+        } else {
+            qunsetenv("ZUNA_HIDE_WINDOW_ON_START");
+        }
+        FakeWindowManager window;
+        window.visible = false;
+        window.focused = false;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<void> {
+            co_await setupDesktop(&window, c.hideWindowOnStart);
+            done = true;
+        };
+        run();
+        ASSERT_TRUE(runUntil([&] { return done; }));
+        EXPECT_EQ(window.calls, c.calls)
+            << c.hideWindowOnStart << " " << (c.environment ? "set" : "absent");
+    }
+    qunsetenv("ZUNA_HIDE_WINDOW_ON_START");
+}
+
 }  // namespace
 }  // namespace zuna::test
