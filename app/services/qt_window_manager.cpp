@@ -190,8 +190,13 @@ QCoro::Task<void> QtWindowManager::setSize(double width, double height, bool) {
     // Animation is the platform's business; Qt resizes at once.
     if (!window_) co_return;
     const QSize size(pixels(width), pixels(height));
+    if (!resizable_) {
+        // A window held at its size is held at the new one, before the
+        // desktop would refuse the resize.
+        window_->setMinimumSize(size);
+        window_->setMaximumSize(size);
+    }
     window_->resize(size);
-    if (!resizable_) applyLimits();
 }
 
 QCoro::Task<void> QtWindowManager::setPosition(double left, double top, bool) {

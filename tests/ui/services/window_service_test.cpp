@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <functional>
 
 #include "../ui_fixture.h"
 #include "fake_window_manager.h"
@@ -74,6 +75,50 @@ TEST_F(WindowServiceTest, MinimizedFalseWhileMaximizedDoesNotRestore) {
     ASSERT_TRUE(runUntil([&] { return !(states() & Qt::WindowMinimized); }));
     EXPECT_TRUE(log.hasLine("restoreWindow()"));
     EXPECT_FALSE(states() & Qt::WindowMaximized);
+}
+
+TEST_F(WindowServiceTest, PropertiesReachTheQtWindow) {
+    struct Case {
+        const char* props;
+        std::function<bool(QWindow&)> holds;
+    };
+    const Case cases[] = {
+        {R"({"opacity": 0.5})", [](QWindow& w) { return w.opacity() == 0.5; }},
+        {R"({"min_width": 300, "min_height": 200})",
+         [](QWindow& w) { return w.minimumSize() == QSize(300, 200); }},
+        {R"({"max_width": 1000})",
+         [](QWindow& w) {
+             return w.maximumWidth() == 1000 && w.maximumHeight() == kNoWindowSizeLimit;
+         }},
+        {R"({"resizable": false, "width": 700, "height": 500})",
+         [](QWindow& w) {
+             return w.minimumSize() == QSize(700, 500) && w.maximumSize() == QSize(700, 500);
+         }},
+        {R"({"resizable": true})",
+         [](QWindow& w) { return w.minimumSize() == QSize(300, 200) && w.maximumWidth() == 1000; }},
+        {R"({"always_on_top": true})",
+         [](QWindow& w) { return bool(w.flags() & Qt::WindowStaysOnTopHint); }},
+        {R"({"ignore_mouse_events": true})",
+         [](QWindow& w) { return bool(w.flags() & Qt::WindowTransparentForInput); }},
+        {R"({"frameless": true})",
+         [](QWindow& w) { return bool(w.flags() & Qt::FramelessWindowHint); }},
+        {R"({"frameless": false})",
+         [](QWindow& w) { return !(w.flags() & Qt::FramelessWindowHint); }},
+        {R"({"maximizable": false})",
+         [](QWindow& w) {
+             return (w.flags() & Qt::CustomizeWindowHint) &&
+                    (w.flags() & Qt::WindowMinimizeButtonHint) &&
+                    !(w.flags() & Qt::WindowMaximizeButtonHint);
+         }},
+        {R"({"bgcolor": "#102030"})",
+         [](QWindow& w) {
+             return static_cast<QQuickWindow&>(w).color() == QColor(0x10, 0x20, 0x30);
+         }},
+    };
+    for (const Case& c : cases) {
+        change(2, c.props);
+        EXPECT_TRUE(runUntil([&] { return c.holds(*window); })) << c.props;
+    }
 }
 
 TEST_F(WindowServiceTest, ThePageTitleIsTheWindowTitle) {
