@@ -1,20 +1,22 @@
 #include "zuna_backend.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <QDateTime>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
-#include <qcoro/qcorotask.h>
 
 #include "models/time_format.h"
-#include "startup/boot_status.h"
 #include "services/window_state.h"
+#include "startup/boot_status.h"
 #include "transport/packet.h"
 #include "transport/protocol_muxed_data_channel.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
 #include "utils/error_message.h"
 #include "utils/one_shot.h"
+#include "utils/parsers/image_source.h"
 #include "zuna_app_errors_handler.h"
 
 namespace zuna {
@@ -37,7 +39,13 @@ ZunaBackend::ZunaBackend(ZunaBackendOptions options, QObject* parent)
     dataChannelFactory_ = options_.dataChannelFactory
                               ? options_.dataChannelFactory
                               : std::make_shared<ProtocolMuxedDataChannelFactory>(*this);
-    windowState_ = options_.windowState ? options_.windowState : std::make_shared<StoredWindowState>();
+    if (options_.windowState) {
+        windowState_ = options_.windowState;
+    } else if (options_.windowManager) {
+        windowState_ = std::make_shared<DesktopWindowState>(options_.windowManager);
+    } else {
+        windowState_ = std::make_shared<StoredWindowState>();
+    }
 
     Map pageMap{{"_c", "Page"},      {"_i", 1},         {"pwa", false},
                 {"web", false},      {"debug", false},  {"wasm", false},
@@ -425,6 +433,11 @@ void ZunaBackend::unregisterDataChannel(uint32_t id) { dataChannels_.erase(id); 
 
 std::string ZunaBackend::formatAppErrorMessage(const std::string& text) const {
     return formatErrorMessage(options_.appErrorMessage, text);
+}
+
+AssetSource ZunaBackend::getAssetSource(std::string_view src) const {
+    return getAssetSrc(
+        src, AssetLocation{options_.pageUri.toStdString(), options_.assetsDir.toStdString()});
 }
 
 // ---- end ----

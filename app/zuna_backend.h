@@ -23,7 +23,9 @@ namespace zuna {
 
 class BootStatusObservable;
 class OneShot;
+class WindowManager;
 class WindowStateSource;
+struct AssetSource;
 class ZunaAppErrorsHandler;
 class ZunaExtension;
 
@@ -43,6 +45,10 @@ struct ZunaBackendOptions {
     std::shared_ptr<DataChannelFactory> dataChannelFactory;
     std::shared_ptr<ZunaAppErrorsHandler> errorsHandler;
     std::shared_ptr<BootStatusObservable> bootStatus;
+    // The desktop window that shows this client (none for a nested
+    // application): the window service drives it, and unless windowState is
+    // given the session reads the window's state from it.
+    std::shared_ptr<WindowManager> windowManager;
     std::shared_ptr<WindowStateSource> windowState;
     bool multiView = false;
     // The application's extensions, then the core one; asked in order.
@@ -114,6 +120,9 @@ public:
     // "The application encountered an error: {message}\n\n{details}" filled
     // from the first line and the remaining lines of text.
     std::string formatAppErrorMessage(const std::string& text) const;
+
+    // An asset text resolved against the page URL and the assets directory.
+    AssetSource getAssetSource(std::string_view src) const;
 
 private:
     QCoro::Task<void> registerWhenSized();

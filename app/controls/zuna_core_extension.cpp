@@ -1,6 +1,8 @@
 #include "zuna_core_extension.h"
 
 #include "catalogue.h"
+#include "services/window_service.h"
+#include "zuna_backend.h"
 
 namespace zuna {
 
@@ -18,6 +20,14 @@ std::unique_ptr<Element> ZunaCoreExtension::createWidget(const std::optional<Con
                                                          const BuildContext& context) {
     const auto found = catalogue_.find(control->type());
     return found == catalogue_.end() ? nullptr : found->second(control, context);
+}
+
+std::unique_ptr<ZunaService> ZunaCoreExtension::createService(const ControlPtr& control,
+                                                              ZunaBackend& session) {
+    if (control->type() == "Window") {
+        return std::make_unique<WindowService>(control, session, session.options().windowManager);
+    }
+    return nullptr;
 }
 
 std::optional<IconGlyph> ZunaCoreExtension::iconGlyph(int64_t icon) const {

@@ -6,8 +6,8 @@
 
 namespace zuna {
 
-// Knows every built-in control type by its exact name, and the Material and
-// iOS-style icon sets. Types whose elements do not exist yet answer nothing,
+// Knows every built-in control type and service type by its exact name, and
+// the Material and iOS-style icon sets. Types whose elements do not exist yet answer nothing,
 // so they show the unknown-control error.
 class ZunaCoreExtension final : public ZunaExtension {
 public:
@@ -16,6 +16,8 @@ public:
 
     std::unique_ptr<Element> createWidget(const std::optional<ControlKey>& key, const ControlPtr& control,
                                           const BuildContext& context) override;
+    std::unique_ptr<ZunaService> createService(const ControlPtr& control,
+                                               ZunaBackend& session) override;
     std::optional<IconGlyph> iconGlyph(int64_t icon) const override;
 
 private:

@@ -52,6 +52,7 @@ QCoro::Task<void> BootHost::run() {
     }
     options.bootScreenOptions = settings_.bootScreenOptions;
     options.extensions = settings_.extensions;
+    options.windowManager = state_.windowManager;
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }
 

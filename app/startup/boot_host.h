@@ -23,7 +23,8 @@ class ZunaApp;
 // Developer mode connects to the page URL of the arguments; production mode
 // starts the packaged Python program over the in-process bridge. The
 // application stays unbuilt when the preparation fails; the boot status then
-// holds the error, which the overlay shows.
+// holds the error, which the overlay shows. The state's window-management
+// plug-in (the host's window) goes to the session.
 class BootHost : public QObject {
     Q_OBJECT
 public:

@@ -15,10 +15,12 @@
 namespace zuna {
 
 OrderWindowApp::OrderWindowApp(StartupPaths paths, std::vector<std::shared_ptr<ZunaExtension>> extensions,
-                               QQuickItem* parentItem, QQmlEngine& engine, AnnounceReady announce, QObject* parent)
+                               std::shared_ptr<WindowManager> windowManager, QQuickItem* parentItem,
+                               QQmlEngine& engine, AnnounceReady announce, QObject* parent)
     : QObject(parent),
       paths_(std::move(paths)),
       extensions_(std::move(extensions)),
+      windowManager_(std::move(windowManager)),
       parentItem_(parentItem),
       engine_(engine),
       announce_(std::move(announce)) {}
@@ -62,6 +64,7 @@ QCoro::Task<void> OrderWindowApp::run() {
     options.forcePyodide = false;
     options.channelBuilder = bridgeChannelBuilder(endpoint_);
     options.dataChannelFactory = bridgeDataChannelFactory();
+    options.windowManager = windowManager_;
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }
 

@@ -15,6 +15,7 @@ class QQuickItem;
 namespace zuna {
 
 class BridgeEndpoint;
+class WindowManager;
 class ZunaApp;
 class ZunaExtension;
 
@@ -30,7 +31,8 @@ class OrderWindowApp : public QObject {
     Q_OBJECT
 public:
     OrderWindowApp(StartupPaths paths, std::vector<std::shared_ptr<ZunaExtension>> extensions,
-                   QQuickItem* parentItem, QQmlEngine& engine, AnnounceReady announce, QObject* parent = nullptr);
+                   std::shared_ptr<WindowManager> windowManager, QQuickItem* parentItem, QQmlEngine& engine,
+                   AnnounceReady announce, QObject* parent = nullptr);
     ~OrderWindowApp() override;
 
     void start();
@@ -43,6 +45,7 @@ private:
 
     StartupPaths paths_;
     std::vector<std::shared_ptr<ZunaExtension>> extensions_;
+    std::shared_ptr<WindowManager> windowManager_;
     QQuickItem* parentItem_;
     QQmlEngine& engine_;
     AnnounceReady announce_;

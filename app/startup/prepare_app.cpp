@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "pyhost/app_archive.h"
+#include "services/desktop_window.h"
 #include "startup/bridges.h"
 #include "startup/startup_paths.h"
 #include "startup/startup_state.h"
@@ -96,6 +97,9 @@ QCoro::Task<void> prepareApp(StartupState& state, const StartupPaths& paths) {
     const qsizetype debug = state.args.indexOf("--debug");
     if (debug >= 0) state.args.removeAt(debug);
     DebugLog::setEnabled(debug >= 0);
+    // Start-up never shows or focuses the window itself: the host created it
+    // as it should be until the Python program's window properties say otherwise.
+    co_await setupDesktop(state.windowManager.get(), true);
 
     if (!state.args.isEmpty()) {
         prepareDeveloperMode(state);

@@ -11,10 +11,11 @@ struct StartupState;
 
 // Prepares storage, environment and bridges before anything runs. With
 // "--debug" among the arguments it removes it and keeps the debug log on,
-// otherwise it switches the log off. Arguments left: developer mode (page
-// URL, PID file, assets directory). None: production mode, which unpacks the
-// application archive (off the loop), makes the data directory current,
-// fills the environment table and creates the bridges.
+// otherwise it switches the log off. Then it sets up the state's desktop
+// window (neither showing nor focusing it). Arguments left: developer mode
+// (page URL, PID file, assets directory). None: production mode, which
+// unpacks the application archive (off the loop), makes the data directory
+// current, fills the environment table and creates the bridges.
 // Throws std::exception with the text for the boot screen on failure.
 QCoro::Task<void> prepareApp(StartupState& state, const StartupPaths& paths);
 

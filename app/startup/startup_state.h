@@ -11,6 +11,7 @@
 namespace zuna {
 
 class BridgeEndpoint;
+class WindowManager;
 
 // The start-up state of one engine instance (the main window's, or an order
 // window's): filled by prepareApp and initBridges, read by the launch and by
@@ -27,6 +28,9 @@ struct StartupState {
     std::shared_ptr<BridgeEndpoint> protocolEndpoint;
     std::shared_ptr<BridgeEndpoint> exitEndpoint;
     NestedBridgeProvider nestedBridgeProvider;
+    // The window-management plug-in of the window the application runs in,
+    // set by the host; none when there is no desktop window.
+    std::shared_ptr<WindowManager> windowManager;
 };
 
 }  // namespace zuna

@@ -1,6 +1,8 @@
 #include "host/linux/main_window_host.h"
 
+#include "app/services/qt_window_manager.h"
 #include "app/startup/boot_host.h"
+#include "app/startup/startup_state.h"
 #include "host/core/order_window_exports.h"
 
 namespace kovira {
@@ -13,6 +15,9 @@ MainWindowHost::MainWindowHost(zuna::StartupState& state, const zuna::StartupPat
     platform_.setRegistry(registry_);
     platform_.registerMainWindow(window_);
     setExportedRegistry(&registry_);
+    // The window-management plug-in: the window service and the session's
+    // window state read and drive this window through it.
+    state.windowManager = std::make_shared<zuna::QtWindowManager>(&window_);
     root_ = std::make_unique<zuna::BootHost>(state, paths, window_.contentItem(), engine_, std::move(settings));
 }
 

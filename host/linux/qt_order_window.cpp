@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/services/qt_window_manager.h"
 #include "app/startup/completion.h"
 #include "app/startup/order_window_app.h"
 #include "app/startup/startup_settings.h"
@@ -71,7 +72,8 @@ QtOrderWindow::QtOrderWindow(int64_t id, OrderWindowRegistry& registry, QtOrderW
 
     OrderWindowRegistry* registryPointer = &registry_;
     app_ = std::make_unique<zuna::OrderWindowApp>(
-        paths, zuna::generatedSettings().extensions, window_->contentItem(), *engine_,
+        paths, zuna::generatedSettings().extensions, std::make_shared<zuna::QtWindowManager>(window_.get()),
+        window_->contentItem(), *engine_,
         [registryPointer, id](int64_t port) { return announceReady(registryPointer, id, port); });
     app_->start();
 }

@@ -20,9 +20,10 @@ from .control import Control, ControlEvent, ControlList
 from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
 from .lists import GridView, ListView, PageView, scroll_key
 from .packets import Action
-from .page import Page, Pagelet, View, Window
+from .page import Page, Pagelet, View
 from .runner import run
 from .server import Server, start_server
+from .services import Service, ServiceRegistry, Window, WindowEventType, WindowResizeEdge
 from .session import ControlMethodError, Session
 
 __all__ = [
@@ -30,6 +31,7 @@ __all__ = [
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
     "Icons", "Page", "Pagelet", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
     "Window", "run", "start_server",
+    "Service", "ServiceRegistry", "WindowEventType", "WindowResizeEdge",
     "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
     "TransparentPointer", "VerticalDivider",
     "GridView", "ListView", "PageView", "scroll_key",

@@ -1,6 +1,7 @@
-"""The page (id 1), its window (id 2) and its views."""
+"""The page (id 1), its window (id 2), its views and its services."""
 
 from .control import Control
+from .services import ServiceRegistry, Window
 
 PAGE_ID = 1
 WINDOW_ID = 2
@@ -25,12 +26,6 @@ class Pagelet(Control):
 
     def __init__(self, content=None, **props):
         super().__init__(content=content, **props)
-
-
-class Window(Control):
-    """The desktop window, held by the page's "window" property."""
-
-    _type = "Window"
 
 
 class Page(Control):
@@ -75,6 +70,16 @@ class Page(Control):
     @property
     def session(self):
         return self._session
+
+    @property
+    def services(self):
+        """The page's service controls (see zuna.Service); the registry that
+        holds them is made on first use."""
+        registry = self._props.get("_services")
+        if registry is None:
+            registry = ServiceRegistry()
+            self._set("_services", registry)
+        return registry.services
 
     @property
     def controls(self):

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -15,9 +15,10 @@
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
 #include "controls/core/element.h"
+#include "recording_channel.h"
+#include "services/qt_window_manager.h"
 #include "support/literal.h"
 #include "support/run_loop.h"
-#include "recording_channel.h"
 #include "ui/scrolling/pointer.h"
 #include "zuna_app.h"
 
@@ -25,6 +26,8 @@ namespace zuna::test {
 
 // A real window with a client in it whose session talks to no program: the
 // test writes the page's views itself and looks at what the client shows.
+// The window-management plug-in is the real one over that window unless the
+// options bring another.
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override { open(ZunaBackendOptions{}); }
@@ -34,6 +37,8 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
         window->show();
+        windowManager = std::make_shared<QtWindowManager>(window.get());
+        if (!options.windowManager) options.windowManager = windowManager;
         if (options.pageUri.isEmpty()) {
             options.pageUri = QStringLiteral("test:");
             options.channelBuilder = [sent = sent](auto, auto onPacket) {
@@ -48,6 +53,7 @@ protected:
 
     void TearDown() override {
         app.reset();
+        windowManager.reset();
         window.reset();
     }
 
@@ -105,6 +111,7 @@ protected:
     QQmlEngine engine;
     std::shared_ptr<SentMessages> sent = std::make_shared<SentMessages>();
     std::unique_ptr<QQuickWindow> window;
+    std::shared_ptr<QtWindowManager> windowManager;
     std::unique_ptr<ZunaApp> app;
 
 private:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "models/control.h"
+#include "services/zuna_service.h"
 #include "utils/parsers/icons.h"
 
 namespace zuna {
@@ -13,9 +14,10 @@ class BootScreen;
 class Element;
 struct BootScreenRequest;
 struct BuildContext;
+class ZunaBackend;
 
-// How an application teaches the client its own control types and icon
-// sets. Every lookup asks the extensions in order and takes the first
+// How an application teaches the client its own control types, services and
+// icon sets. Every lookup asks the extensions in order and takes the first
 // answer, so an application extension can override a built-in type.
 class ZunaExtension : public IconGlyphLookup {
 public:
@@ -28,6 +30,11 @@ public:
                                                   const BuildContext& context) = 0;
     // The boot screen of the request's name, or null to decline.
     virtual std::unique_ptr<BootScreen> createBootScreen(const BootScreenRequest&);
+    // The service behind a non-visual control of that session, or null to
+    // decline.
+    virtual std::unique_ptr<ZunaService> createService(const ControlPtr&, ZunaBackend&) {
+        return nullptr;
+    }
     // The glyph of an icon number, or nothing to decline.
     std::optional<IconGlyph> iconGlyph(int64_t) const override { return std::nullopt; }
 };

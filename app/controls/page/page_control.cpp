@@ -100,7 +100,9 @@ void PageThemes::update(const Control& page, const AssetLocation& assets) {
 }
 
 PageControl::PageControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context), root_(std::make_unique<QQuickItem>()) {
+    : Element(std::move(control), context),
+      root_(std::make_unique<QQuickItem>()),
+      services_(*context.session) {
     debugLog("Page.initState: " + std::to_string(this->control()->id()));
     resizeDebounce_.setSingleShot(true);
     resizeDebounce_.setInterval(kResizeDebounceMs);
@@ -136,6 +138,7 @@ PageControl::~PageControl() {
     keyboard_->detach();
     bootScreen_.reset();
     control()->removeInvokeMethodListener(methodListener_);
+    services_.dispose();
     context().session->unlisten(sessionListener_);
 }
 
@@ -170,11 +173,12 @@ void PageControl::update() {
     showViews(below);
     watchWindow();
     watchKeyboard();
-    if (QQuickWindow* window = root_->window()) {
-        // Without a title of its own the page keeps the host's ("Kovira").
-        if (const std::string title = page.get<std::string>("title", ""); !title.empty()) {
-            window->setTitle(QString::fromStdString(title));
-        }
+    services_.update(page);
+    // Behind the views, the theme's background, unless the window service
+    // paints the window's own (the title is the window service's too).
+    const ControlPtr windowControl = page.child("window", false);
+    QQuickWindow* window = root_->window();
+    if (window && !(windowControl && !windowControl->property("bgcolor").isNil())) {
         window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
                                      : QColor(Qt::white));
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QTimer>
 #include <QVariantAnimation>
-#include <qcoro/qcorotask.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -10,9 +11,10 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
-#include "view_control.h"
+#include "services/service_registry.h"
 #include "utils/parsers/image_source.h"
 #include "utils/theme/theme.h"
+#include "view_control.h"
 
 class QQuickWindow;
 
@@ -32,7 +34,8 @@ private:
 
 // The root of the UI: themes, title, the route, the navigator of views
 // (the last visible view on top), the window's size and media reported to
-// the session, and the page methods (screenshots, routes, device info).
+// the session, the page methods (screenshots, routes, device info), and the
+// page's services (its "_services" registry and its "window").
 class BootScreenLayer;
 class KeyboardEvents;
 
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<QVariantAnimation> transition_;
 
     std::unique_ptr<BootScreenLayer> bootScreen_;
+    PageServices services_;
     std::unique_ptr<KeyboardEvents> keyboard_;
     std::unique_ptr<QObject> windowWatch_;  // back keys, lifecycle
     QQuickWindow* watchedWindow_ = nullptr;
