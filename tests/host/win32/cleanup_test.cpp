@@ -39,6 +39,37 @@ void writeFile(const std::wstring& path, DWORD attributes = FILE_ATTRIBUTE_NORMA
     CloseHandle(file);
 }
 
+bool isLink(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// What a failed test left behind, so the next test starts clean; links are
+// removed, not entered.
+void removeLeftovers(const std::wstring& path) {
+    if (isLink(path)) {
+        removeDirectoryLink(path);
+        return;
+    }
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring child = path + L"\\" + name;
+            SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeLeftovers(child);
+            } else {
+                DeleteFileW(child.c_str());
+            }
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    }
+    RemoveDirectoryW(path.c_str());
+}
+
 class CleanupTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +87,7 @@ protected:
 
     void TearDown() override {
         if (mutex_) CloseHandle(mutex_);
+        if (exists(folder_)) removeLeftovers(folder_);
     }
 
     static std::optional<DWORD> runCleanup(std::chrono::milliseconds timeout = 60s) {

@@ -64,6 +64,7 @@ Process Process::launch(const std::wstring& application, std::wstring commandLin
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
+    // (Wine starts a Unix program without giving its handle: started() is false then.)
     if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                         CREATE_UNICODE_ENVIRONMENT, environment, nullptr, &startup, &info)) {
         return Process();
@@ -187,11 +188,12 @@ bool makeDirectoryLink(const std::wstring& link, const std::wstring& target) {
     if (!from || !to) return false;
     const std::string command = "/bin/ln -s \"" + *to + "\" \"" + *from + "\"";
     std::wstring wide(command.begin(), command.end());
-    Process ln = Process::start(L"Z:\\bin\\ln", wide);
-    if (!ln.started()) return false;
-    ln.waitForExit(5s);
-    const DWORD attributes = GetFileAttributesW(link.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    // Wine runs it detached, without a process handle to wait on: poll.
+    Process::start(L"Z:\\bin\\ln", wide);
+    return pumpUntil([&] {
+        const DWORD attributes = GetFileAttributesW(link.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    }, 5s);
 }
 
 bool removeDirectoryLink(const std::wstring& link) {
@@ -200,10 +202,8 @@ bool removeDirectoryLink(const std::wstring& link) {
     const auto path = unixPath(link);
     if (!path) return false;
     const std::string command = "/bin/rm \"" + *path + "\"";
-    Process rm = Process::start(L"Z:\\bin\\rm", std::wstring(command.begin(), command.end()));
-    if (!rm.started()) return false;
-    rm.waitForExit(5s);
-    return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES;
+    Process::start(L"Z:\\bin\\rm", std::wstring(command.begin(), command.end()));
+    return pumpUntil([&] { return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; }, 5s);
 }
 
 }  // namespace kovira::testing_support
