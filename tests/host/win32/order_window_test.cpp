@@ -2,7 +2,10 @@
 // their own as the Python program calls them, with the order windows'
 // applications announcing themselves on "kovira/order-window".
 
+#include <shellscalingapi.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "order_window_fixture.h"
@@ -196,6 +199,27 @@ TEST_F(OrderWindowTest, EngineThatCannotStartReportsOpenFailed) {
     test_engine::setRefuseEngines(false);
     EXPECT_EQ(exports_.handle(6), nullptr);
     EXPECT_EQ(hostWindowsOf(GetCurrentProcessId()).size(), 1u) << "only the main window is left";
+}
+
+// Origin and size are logical pixels, scaled by the DPI of the monitor
+// under the origin. scripts/test-win32 runs this once more at 144 DPI and
+// says so in KOVIRA_TEST_EXPECT_DPI.
+TEST_F(OrderWindowTest, CreatedAtTheMonitorsScale) {
+    UINT dpi = 0, unused = 0;
+    ASSERT_HRESULT_SUCCEEDED(GetDpiForMonitor(MonitorFromPoint({30, 30}, MONITOR_DEFAULTTONEAREST),
+                                              MDT_EFFECTIVE_DPI, &dpi, &unused));
+    if (const char* expected = std::getenv("KOVIRA_TEST_EXPECT_DPI")) {
+        ASSERT_EQ(dpi, UINT(std::atoi(expected)));
+    }
+    RecordProperty("dpi", int(dpi));
+    const double scale = dpi / 96.0;
+    openOrderWindow(11);
+    RECT frame;
+    ASSERT_TRUE(GetWindowRect(exports_.handle(11), &frame));
+    EXPECT_EQ(frame.left, int(30 * scale));
+    EXPECT_EQ(frame.top, int(30 * scale));
+    EXPECT_EQ(frame.right - frame.left, int(1120 * scale));
+    EXPECT_EQ(frame.bottom - frame.top, int(800 * scale));
 }
 
 TEST_F(OrderWindowTest, ClosingTheMainWindowEndsOrderCommands) {
