@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <windows.h>
+// (first: the other system headers build on it)
 #include <io.h>
 
 #include <cstdio>

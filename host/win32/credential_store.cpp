@@ -1,6 +1,7 @@
 #include "credential_store.h"
 
 #include <windows.h>
+// (first: the other system headers build on it)
 #include <wincred.h>
 
 #include "wide_text.h"

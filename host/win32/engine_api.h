@@ -66,7 +66,6 @@ using MessageCallback = void (*)(const uint8_t* message, size_t size, ResponseHa
 // A null callback removes the channel's handler.
 void setMessageCallback(Messenger* messenger, const char* channel, MessageCallback callback,
                         void* userData);
-void sendResponse(Messenger* messenger, ResponseHandle* response, const uint8_t* data,
-                  size_t size);
+void sendResponse(Messenger* messenger, ResponseHandle* response, const uint8_t* data, size_t size);
 
 }  // namespace kovira::engine

@@ -8,7 +8,8 @@ namespace {
 
 engine::ViewController* createController(const EngineProject& project, int width, int height) {
     std::vector<const char*> arguments;
-    for (const auto& argument : project.arguments) arguments.push_back(argument.c_str());
+    for (const auto& argument : project.arguments)
+        arguments.push_back(argument.c_str());
     engine::EngineProperties properties;
     properties.assetsPath = project.assetsPath.c_str();
     properties.icuDataPath = project.icuDataPath.c_str();
@@ -16,7 +17,8 @@ engine::ViewController* createController(const EngineProject& project, int width
     properties.entrypoint = project.entrypoint.c_str();
     properties.argumentCount = int(arguments.size());
     properties.arguments = arguments.empty() ? nullptr : arguments.data();
-    for (int i = 0; i < 3; ++i) properties.settings[i] = project.settings[i];
+    for (int i = 0; i < 3; ++i)
+        properties.settings[i] = project.settings[i];
     engine::Engine* created = engine::createEngine(properties);
     if (!created) return nullptr;
     return engine::createViewController(width, height, created);
@@ -52,7 +54,8 @@ EngineWindow::~EngineWindow() {
 bool EngineWindow::OnCreated() {
     if (!Win32Window::OnCreated()) return false;
     const RECT client = ClientArea();
-    controller_ = createController(project_, client.right - client.left, client.bottom - client.top);
+    controller_ =
+        createController(project_, client.right - client.left, client.bottom - client.top);
     if (!controller_) return false;
     engine::Engine* engine = engine::controllerEngine(controller_);
     engine::View* view = engine::controllerView(controller_);
@@ -103,7 +106,8 @@ LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LP
         return 0;
     }
     if (controller_) {
-        if (auto result = engine::handleTopLevelMessage(controller_, window, message, wparam, lparam)) {
+        if (auto result =
+                engine::handleTopLevelMessage(controller_, window, message, wparam, lparam)) {
             return *result;
         }
     }

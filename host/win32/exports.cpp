@@ -4,13 +4,17 @@
 
 using kovira::win32::processOrderWindows;
 
-int32_t KoviraOpenOrderWindow(int64_t id) { return processOrderWindows().registry().openOrderWindow(id); }
+int32_t KoviraOpenOrderWindow(int64_t id) {
+    return processOrderWindows().registry().openOrderWindow(id);
+}
 
 int32_t KoviraPresentOrderWindow(int64_t id) {
     return processOrderWindows().registry().presentOrderWindow(id);
 }
 
-int32_t KoviraFocusOrderWindow(int64_t id) { return processOrderWindows().registry().focusOrderWindow(id); }
+int32_t KoviraFocusOrderWindow(int64_t id) {
+    return processOrderWindows().registry().focusOrderWindow(id);
+}
 
 int32_t KoviraOrderWindowReady(int64_t id, int32_t ready) {
     return processOrderWindows().registry().orderWindowReady(id, ready);

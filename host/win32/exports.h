@@ -19,5 +19,4 @@ __declspec(dllexport) int32_t KoviraFocusOrderWindow(int64_t id);
 __declspec(dllexport) int32_t KoviraOrderWindowReady(int64_t id, int32_t ready);
 __declspec(dllexport) void KoviraSetWindowCallback(KoviraWindowCallback callback);
 __declspec(dllexport) HWND KoviraWindowHandle(int64_t id);
-
 }

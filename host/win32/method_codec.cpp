@@ -5,7 +5,15 @@
 namespace kovira::engine {
 namespace {
 
-enum Tag : uint8_t { kNull = 0, kFalse = 1, kTrue = 2, kInt32 = 3, kInt64 = 4, kDouble = 6, kString = 7 };
+enum Tag : uint8_t {
+    kNull = 0,
+    kFalse = 1,
+    kTrue = 2,
+    kInt32 = 3,
+    kInt64 = 4,
+    kDouble = 6,
+    kString = 7
+};
 enum Envelope : uint8_t { kSuccess = 0, kError = 1 };
 
 template <typename T>

@@ -21,7 +21,7 @@ struct MethodCall {
 
 struct MethodResult {
     bool success = false;
-    EncodableValue value;  // on success
+    EncodableValue value;       // on success
     std::string code, message;  // on error
     EncodableValue details;
 };

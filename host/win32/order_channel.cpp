@@ -38,7 +38,8 @@ ChannelArgument argumentOf(const engine::EncodableValue& value) {
 
 }  // namespace
 
-EngineOrderChannel::EngineOrderChannel(EngineLinkRef link, int64_t id, OrderWindowRegistry& registry)
+EngineOrderChannel::EngineOrderChannel(EngineLinkRef link, int64_t id,
+                                       OrderWindowRegistry& registry)
     : link_(std::move(link)), id_(id), registry_(registry) {
     if (auto live = link_.lock()) {
         engine::setMessageCallback(live->messenger, kOrderChannelName, OnMessage, this);

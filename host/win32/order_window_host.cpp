@@ -12,7 +12,9 @@ namespace {
 constexpr Win32Window::Point kOrderOrigin{30, 30};
 constexpr Win32Window::Size kOrderSize{1120, 800};
 
-HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+HWND toHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
 
 class EngineOrderWindow : public OrderWindow {
 public:
@@ -65,7 +67,9 @@ bool Win32OrderWindowPlatform::postDrainMessage(WindowHandle target) {
     return PostMessageW(toHwnd(target), kOrderCommandMessage, 0, 0);
 }
 
-bool Win32OrderWindowPlatform::windowExists(WindowHandle window) { return IsWindow(toHwnd(window)); }
+bool Win32OrderWindowPlatform::windowExists(WindowHandle window) {
+    return IsWindow(toHwnd(window));
+}
 
 std::unique_ptr<OrderWindow> Win32OrderWindowPlatform::openOrderWindow(int64_t id) {
     const auto data = dataDirectoryBesideExecutable();

@@ -27,7 +27,8 @@ constexpr Plugin kPlugins[] = {
 }  // namespace
 
 void registerPlugins(engine::Engine* engine) {
-    for (const Plugin& plugin : kPlugins) plugin.registerWith(engine::pluginRegistrar(engine, plugin.name));
+    for (const Plugin& plugin : kPlugins)
+        plugin.registerWith(engine::pluginRegistrar(engine, plugin.name));
 }
 
 }  // namespace kovira::win32

@@ -1,6 +1,7 @@
 #include "wide_text.h"
 
 #include <windows.h>
+// (first: the other system headers build on it)
 #include <shellapi.h>
 
 namespace kovira::win32 {

@@ -1,6 +1,7 @@
 #include "win32_cleanup_platform.h"
 
 #include <windows.h>
+// (first: the other system headers build on it)
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -30,7 +31,8 @@ CleanupPlatform::InstanceProbe Win32CleanupPlatform::probeInstance() {
         CloseHandle(mutex);
         return InstanceProbe::running;
     }
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? InstanceProbe::notRunning : InstanceProbe::unknown;
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? InstanceProbe::notRunning
+                                                  : InstanceProbe::unknown;
 }
 
 std::optional<std::vector<std::string>> Win32CleanupPlatform::credentialTargets() {
@@ -48,8 +50,12 @@ bool Win32CleanupPlatform::deleteProductFolder() {
     return deleteFolderTree(files, *folder);
 }
 
-void Win32CleanupPlatform::sleep(std::chrono::milliseconds duration) { Sleep(DWORD(duration.count())); }
+void Win32CleanupPlatform::sleep(std::chrono::milliseconds duration) {
+    Sleep(DWORD(duration.count()));
+}
 
-CleanupSettings productCleanupSettings() { return CleanupSettings{KOVIRA_CREDENTIAL_VENDOR_PREFIX}; }
+CleanupSettings productCleanupSettings() {
+    return CleanupSettings{KOVIRA_CREDENTIAL_VENDOR_PREFIX};
+}
 
 }  // namespace kovira::win32

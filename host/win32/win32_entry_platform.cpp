@@ -15,7 +15,9 @@ HMODULE loadBridgeLibrary() {
     return LoadLibraryW(L"pyhost_d.dll");
 }
 
-HWND findInstanceWindow() { return FindWindowW(kWindowClassName, kWindowTitle); }
+HWND findInstanceWindow() {
+    return FindWindowW(kWindowClassName, kWindowTitle);
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ std::optional<std::vector<std::string>> Win32EntryPlatform::arguments() {
     auto wide = commandLineArguments();
     if (!wide) return std::nullopt;
     std::vector<std::string> args;
-    for (const auto& arg : *wide) args.push_back(toUtf8(arg).value_or(std::string()));
+    for (const auto& arg : *wide)
+        args.push_back(toUtf8(arg).value_or(std::string()));
     return args;
 }
 
@@ -44,7 +47,8 @@ std::optional<int> Win32EntryPlatform::runIfMultiprocessingChild(const std::vect
     if (!isChild || !interpreterMain) return std::nullopt;
 
     std::vector<wchar_t*> argv;
-    for (auto& arg : *wide) argv.push_back(arg.data());
+    for (auto& arg : *wide)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     const auto argc = int32_t(wide->size());
     if (!isChild(argc, argv.data())) return std::nullopt;
@@ -68,7 +72,9 @@ EnvironmentValue Win32EntryPlatform::environment(std::string_view name) {
     return value ? EnvironmentValue::of(std::move(*value)) : EnvironmentValue::failed();
 }
 
-bool Win32EntryPlatform::findRunningInstance() { return findInstanceWindow() != nullptr; }
+bool Win32EntryPlatform::findRunningInstance() {
+    return findInstanceWindow() != nullptr;
+}
 
 bool Win32EntryPlatform::activateRunningInstance() {
     HWND window = findInstanceWindow();
@@ -88,6 +94,8 @@ EntryPlatform::LockResult Win32EntryPlatform::createInstanceLock() {
     return existed ? LockResult::alreadyExisted : LockResult::created;
 }
 
-void Win32EntryPlatform::sleep(std::chrono::milliseconds duration) { Sleep(DWORD(duration.count())); }
+void Win32EntryPlatform::sleep(std::chrono::milliseconds duration) {
+    Sleep(DWORD(duration.count()));
+}
 
 }  // namespace kovira::win32

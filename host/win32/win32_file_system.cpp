@@ -9,11 +9,17 @@ namespace {
 
 using Status = DeletionFileSystem::Status;
 
-bool isNotFound(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool isNotFound(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
-Status lastStatus() { return isNotFound(GetLastError()) ? Status::notFound : Status::failed; }
+Status lastStatus() {
+    return isNotFound(GetLastError()) ? Status::notFound : Status::failed;
+}
 
-Status outcome(BOOL succeeded) { return succeeded ? Status::ok : lastStatus(); }
+Status outcome(BOOL succeeded) {
+    return succeeded ? Status::ok : lastStatus();
+}
 
 }  // namespace
 

@@ -26,7 +26,9 @@ void enableNonClientDpiScaling(HWND window) {
 int Win32Window::liveWindows_ = 0;
 bool Win32Window::classRegistered_ = false;
 
-Win32Window::Win32Window(bool orderView) : orderView_(orderView) { ++liveWindows_; }
+Win32Window::Win32Window(bool orderView) : orderView_(orderView) {
+    ++liveWindows_;
+}
 
 Win32Window::~Win32Window() {
     --liveWindows_;
@@ -59,10 +61,10 @@ bool Win32Window::OpenWindow(const wchar_t* title, Point origin, Size size) {
     const double scale = engine::monitorDpi(monitor) / 96.0;
     const DWORD style = WS_OVERLAPPEDWINDOW | (orderView_ ? 0 : WS_MAXIMIZE);
 
-    HWND window = CreateWindowExW(0, kWindowClassName, title, style, int(origin.x * scale),
-                                  int(origin.y * scale), int(size.width * scale),
-                                  int(size.height * scale), nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), this);
+    HWND window =
+        CreateWindowExW(0, kWindowClassName, title, style, int(origin.x * scale),
+                        int(origin.y * scale), int(size.width * scale), int(size.height * scale),
+                        nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window) return false;
     applyWindowTheme(window);
     if (orderView_) SetPropW(window, kOrderViewProperty, reinterpret_cast<HANDLE>(1));
@@ -80,9 +82,9 @@ bool Win32Window::Reveal() {
 void Win32Window::AttachContent(HWND content) {
     content_ = content;
     // The view becomes a real child, so it moves, hides and closes with us.
-    SetWindowLongPtrW(content, GWL_STYLE,
-                      (GetWindowLongPtrW(content, GWL_STYLE) & ~LONG_PTR(WS_POPUP)) | WS_CHILD |
-                          WS_VISIBLE);
+    SetWindowLongPtrW(
+        content, GWL_STYLE,
+        (GetWindowLongPtrW(content, GWL_STYLE) & ~LONG_PTR(WS_POPUP)) | WS_CHILD | WS_VISIBLE);
     SetParent(content, window_);
     const RECT client = ClientArea();
     MoveWindow(content, client.left, client.top, client.right - client.left,

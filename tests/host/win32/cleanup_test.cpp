@@ -1,8 +1,9 @@
 // Kovira.exe --kovira-uninstall-cleanup against the real Credential
 // Manager and file system of the user.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+// (first: the other system headers build on it)
+#include <gtest/gtest.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 #include <wincred.h>
@@ -31,10 +32,13 @@ bool credentialExists(const std::wstring& target) {
     return true;
 }
 
-bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 void writeFile(const std::wstring& path, DWORD attributes = FILE_ATTRIBUTE_NORMAL) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
 }
@@ -74,7 +78,8 @@ class CleanupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PWSTR localAppData = nullptr;
-        ASSERT_HRESULT_SUCCEEDED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData));
+        ASSERT_HRESULT_SUCCEEDED(
+            SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData));
         const std::wstring base = localAppData;
         CoTaskMemFree(localAppData);
         folder_ = base + L"\\Kovira";
@@ -113,13 +118,15 @@ TEST_F(CleanupTest, RemovesTheProductsCredentialsAndFolder) {
         L"anchor@com.kovira.trusted-session.d",
     };
     const std::wstring kept[] = {
-        L"x-com.kovira.trusted-session.e",             // the prefix elsewhere than at the start
+        L"x-com.kovira.trusted-session.e",            // the prefix elsewhere than at the start
         L"device-key@x@com.kovira.offline-device.f",  // nor right after a form
         L"com.kovira.settings.g",                     // no product suffix
         L"Com.Kovira.trusted-session.h",              // names match case-sensitively
     };
-    for (const auto& target : removed) writeCredential(target);
-    for (const auto& target : kept) writeCredential(target);
+    for (const auto& target : removed)
+        writeCredential(target);
+    for (const auto& target : kept)
+        writeCredential(target);
 
     ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryW((folder_ + L"\\cache").c_str(), nullptr));
@@ -131,7 +138,8 @@ TEST_F(CleanupTest, RemovesTheProductsCredentialsAndFolder) {
     SetFileAttributesW((folder_ + L"\\sealed").c_str(), FILE_ATTRIBUTE_READONLY);
 
     EXPECT_EQ(runCleanup(), 0u);
-    for (const auto& target : removed) EXPECT_FALSE(credentialExists(target)) << testing::PrintToString(target);
+    for (const auto& target : removed)
+        EXPECT_FALSE(credentialExists(target)) << testing::PrintToString(target);
     for (const auto& target : kept) {
         EXPECT_TRUE(credentialExists(target)) << testing::PrintToString(target);
         CredDeleteW(target.c_str(), CRED_TYPE_GENERIC, 0);

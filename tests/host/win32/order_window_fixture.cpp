@@ -12,7 +12,8 @@ Exports Exports::lookUp() {
         reinterpret_cast<int32_t (*)(int64_t)>(find("KoviraPresentOrderWindow")),
         reinterpret_cast<int32_t (*)(int64_t)>(find("KoviraFocusOrderWindow")),
         reinterpret_cast<int32_t (*)(int64_t, int32_t)>(find("KoviraOrderWindowReady")),
-        reinterpret_cast<void (*)(void (*)(uint32_t, int64_t, int64_t))>(find("KoviraSetWindowCallback")),
+        reinterpret_cast<void (*)(void (*)(uint32_t, int64_t, int64_t))>(
+            find("KoviraSetWindowCallback")),
         reinterpret_cast<HWND (*)(int64_t)>(find("KoviraWindowHandle")),
     };
 }

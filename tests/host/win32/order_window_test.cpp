@@ -33,7 +33,8 @@ protected:
 
     static int liveOrderEngines() {
         int count = 0;
-        for (const auto* engine : test_engine::liveEngines()) count += engine->entrypoint == "koviraOrderWindow";
+        for (const auto* engine : test_engine::liveEngines())
+            count += engine->entrypoint == "koviraOrderWindow";
         return count;
     }
 
@@ -100,7 +101,9 @@ TEST_F(OrderWindowTest, LifeCycleDrivenFromAnotherThread) {
     EXPECT_TRUE(pumpUntil([&] { return !exports_.handle(7) && !orderEngine(7); }));
     EventLog::instance().clear();
     openOrderWindow(7);
-    EXPECT_TRUE(pumpUntil([&] { return EventLog::instance().contains({kReady, 7, kPortBase + 7, 0}); }));
+    EXPECT_TRUE(pumpUntil([&] {
+        return EventLog::instance().contains({kReady, 7, kPortBase + 7, 0});
+    }));
 }
 
 TEST_F(OrderWindowTest, HandshakeMisuseIsAnswered) {
@@ -129,11 +132,14 @@ TEST_F(OrderWindowTest, HandshakeMisuseIsAnswered) {
         openOrderWindow(id);
         test_engine::sendFromApplication(*orderEngine(id), "kovira/order-window", c.bytes);
         if (c.reply.empty()) {
-            ASSERT_TRUE(pumpUntil([&] { return EventLog::instance().contains({kReady, id, kAnnounced, 0}); }));
+            ASSERT_TRUE(pumpUntil([&] {
+                return EventLog::instance().contains({kReady, id, kAnnounced, 0});
+            }));
             // A second announcement while the first is held.
             test_engine::callFromApplication(*orderEngine(id), "kovira/order-window",
                                              MethodCall{"ready", int32_t(5002)});
-            EXPECT_TRUE(pumpUntil([&] { return replies(id) == std::vector<std::string>{invalidRequest}; }));
+            EXPECT_TRUE(
+                pumpUntil([&] { return replies(id) == std::vector<std::string>{invalidRequest}; }));
         } else {
             EXPECT_TRUE(pumpUntil([&] { return replies(id) == std::vector<std::string>{c.reply}; }))
                 << testing::PrintToString(replies(id));
@@ -149,7 +155,9 @@ TEST_F(OrderWindowTest, HandshakeMisuseIsAnswered) {
 
 TEST_F(OrderWindowTest, RefusedWindowHearsUnavailableAndCloses) {
     openOrderWindow(3);
-    ASSERT_TRUE(pumpUntil([&] { return EventLog::instance().contains({kReady, 3, kPortBase + 3, 0}); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return EventLog::instance().contains({kReady, 3, kPortBase + 3, 0});
+    }));
     EXPECT_EQ(exports_.ready(3, 0), 1);
     EXPECT_TRUE(pumpUntil([&] { return EventLog::instance().contains({kClosed, 3, 0, 0}); }));
     EXPECT_EQ(replies(3), std::vector<std::string>{"unavailable: Order window unavailable"});

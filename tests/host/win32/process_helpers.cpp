@@ -27,12 +27,15 @@ std::wstring environmentBlock(const std::map<std::wstring, std::optional<std::ws
         }
     }
     std::wstring out;
-    for (const auto& [name, value] : variables) out += name + L"=" + value + L'\0';
+    for (const auto& [name, value] : variables)
+        out += name + L"=" + value + L'\0';
     out += L'\0';
     return out;
 }
 
-std::wstring quoted(const std::wstring& argument) { return L"\"" + argument + L"\""; }
+std::wstring quoted(const std::wstring& argument) {
+    return L"\"" + argument + L"\"";
+}
 
 }  // namespace
 
@@ -77,7 +80,8 @@ Process Process::startHost(const std::vector<std::wstring>& arguments,
                            const std::map<std::wstring, std::optional<std::wstring>>& environment) {
     const std::wstring program = programDirectory() + L"Kovira.exe";
     std::wstring commandLine = quoted(program);
-    for (const auto& argument : arguments) commandLine += L" " + argument;
+    for (const auto& argument : arguments)
+        commandLine += L" " + argument;
     std::wstring block = environmentBlock(environment);
     return launch(program, commandLine, block.data());
 }
@@ -99,7 +103,8 @@ std::vector<HWND> hostWindowsOf(DWORD processId) {
             wchar_t className[64] = {}, title[64] = {};
             GetClassNameW(window, className, 64);
             GetWindowTextW(window, title, 64);
-            if (owner == search->processId && std::wcscmp(className, L"KOVIRA_RUNNER_WINDOW") == 0 &&
+            if (owner == search->processId &&
+                std::wcscmp(className, L"KOVIRA_RUNNER_WINDOW") == 0 &&
                 std::wcscmp(title, L"Kovira") == 0) {
                 search->found.push_back(window);
             }
@@ -190,10 +195,13 @@ bool makeDirectoryLink(const std::wstring& link, const std::wstring& target) {
     std::wstring wide(command.begin(), command.end());
     // Wine runs it detached, without a process handle to wait on: poll.
     Process::start(L"Z:\\bin\\ln", wide);
-    return pumpUntil([&] {
-        const DWORD attributes = GetFileAttributesW(link.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-    }, 5s);
+    return pumpUntil(
+        [&] {
+            const DWORD attributes = GetFileAttributesW(link.c_str());
+            return attributes != INVALID_FILE_ATTRIBUTES &&
+                   (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        },
+        5s);
 }
 
 bool removeDirectoryLink(const std::wstring& link) {
@@ -203,7 +211,8 @@ bool removeDirectoryLink(const std::wstring& link) {
     if (!path) return false;
     const std::string command = "/bin/rm \"" + *path + "\"";
     Process::start(L"Z:\\bin\\rm", std::wstring(command.begin(), command.end()));
-    return pumpUntil([&] { return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; }, 5s);
+    return pumpUntil([&] { return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                     5s);
 }
 
 }  // namespace kovira::testing_support

@@ -31,8 +31,9 @@ public:
     // Starts Kovira.exe (next to the test program) with the arguments after
     // the program path and the environment changes (an empty optional value
     // removes the variable).
-    static Process startHost(const std::vector<std::wstring>& arguments,
-                             const std::map<std::wstring, std::optional<std::wstring>>& environment = {});
+    static Process startHost(
+        const std::vector<std::wstring>& arguments,
+        const std::map<std::wstring, std::optional<std::wstring>>& environment = {});
     // Starts any program by its command line.
     static Process start(const std::wstring& application, std::wstring commandLine);
 

@@ -4,8 +4,8 @@
 // its "main" exits with the number that follows.
 
 #include <cstdint>
-#include <cwchar>
 #include <cstdlib>
+#include <cwchar>
 
 extern "C" {
 
@@ -16,5 +16,4 @@ __declspec(dllexport) int32_t pyhost_is_mp_invocation_w(int32_t argc, wchar_t** 
 __declspec(dllexport) int32_t pyhost_main_w(int32_t argc, wchar_t** argv) {
     return argc >= 3 ? int32_t(std::wcstol(argv[2], nullptr, 10)) : 0;
 }
-
 }

@@ -36,7 +36,8 @@ struct View {
 };
 
 struct Engine {
-    std::shared_ptr<test_engine::EngineRecord> shared = std::make_shared<test_engine::EngineRecord>();
+    std::shared_ptr<test_engine::EngineRecord> shared =
+        std::make_shared<test_engine::EngineRecord>();
     test_engine::EngineRecord& record = *shared;
     Messenger messenger{this, {}, {}};
     std::map<std::string, PluginRegistrar> registrars;
@@ -160,25 +161,35 @@ void registerViewClass() {
 
 std::vector<const EngineRecord*> liveEngines() {
     std::vector<const EngineRecord*> records;
-    for (Engine* engine : engines()) records.push_back(&engine->record);
+    for (Engine* engine : engines())
+        records.push_back(&engine->record);
     return records;
 }
 
 const EngineRecord* engineOf(HWND topLevel) {
     for (Engine* engine : engines()) {
-        if (engine->record.view && GetParent(engine->record.view) == topLevel) return &engine->record;
+        if (engine->record.view && GetParent(engine->record.view) == topLevel)
+            return &engine->record;
     }
     return nullptr;
 }
 
-void setAnnounceReady(bool announce) { announceReady = announce; }
-void setRefuseEngines(bool refuse) { refuseEngines = refuse; }
-std::vector<std::shared_ptr<const EngineRecord>> allEngines() { return history(); }
+void setAnnounceReady(bool announce) {
+    announceReady = announce;
+}
+void setRefuseEngines(bool refuse) {
+    refuseEngines = refuse;
+}
+std::vector<std::shared_ptr<const EngineRecord>> allEngines() {
+    return history();
+}
 
-void sendFromApplication(const EngineRecord& record, const char* channel, std::vector<uint8_t> bytes) {
+void sendFromApplication(const EngineRecord& record, const char* channel,
+                         std::vector<uint8_t> bytes) {
     // Delivered through the UI thread's queue, as an engine does.
     auto* delivery = new Delivery{channel, std::move(bytes)};
-    if (!PostMessageW(record.view, kDeliver, 0, reinterpret_cast<LPARAM>(delivery))) delete delivery;
+    if (!PostMessageW(record.view, kDeliver, 0, reinterpret_cast<LPARAM>(delivery)))
+        delete delivery;
 }
 
 void callFromApplication(const EngineRecord& record, const char* channel, const MethodCall& call) {
@@ -207,7 +218,9 @@ Engine* createEngine(const EngineProperties& properties) {
     return engine;
 }
 
-Messenger* messenger(Engine* engine) { return &engine->messenger; }
+Messenger* messenger(Engine* engine) {
+    return &engine->messenger;
+}
 
 PluginRegistrar* pluginRegistrar(Engine* engine, const char* pluginName) {
     engine->record.plugins.push_back(pluginName);
@@ -231,9 +244,15 @@ ViewController* createViewController(int width, int height, Engine* engine) {
     return controller;
 }
 
-Engine* controllerEngine(ViewController* controller) { return controller->engine.get(); }
-View* controllerView(ViewController* controller) { return &controller->view; }
-HWND viewWindow(View* view) { return view->window; }
+Engine* controllerEngine(ViewController* controller) {
+    return controller->engine.get();
+}
+View* controllerView(ViewController* controller) {
+    return &controller->view;
+}
+HWND viewWindow(View* view) {
+    return view->window;
+}
 
 void destroyViewController(ViewController* controller) {
     std::erase(engines(), controller->engine.get());
@@ -274,7 +293,8 @@ void setMessageCallback(Messenger* messenger, const char* channel, MessageCallba
     }
 }
 
-void sendResponse(Messenger* messenger, ResponseHandle* response, const uint8_t* data, size_t size) {
+void sendResponse(Messenger* messenger, ResponseHandle* response, const uint8_t* data,
+                  size_t size) {
     auto pending = messenger->pending.find(response);
     // A handle answered twice is a fault of the host: the record shows it.
     if (pending == messenger->pending.end()) {
