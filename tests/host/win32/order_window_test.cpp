@@ -200,6 +200,34 @@ TEST_F(OrderWindowTest, PresentKeepsTheWindowOnTheWorkArea) {
     EXPECT_TRUE(pumpUntil([&] { return !IsIconic(window); }));
 }
 
+// Each resize reaches the view twice (one pixel narrower, then the full
+// width) with a redraw, so the content is never stale; a DPI change takes
+// the rectangle the system suggests.
+TEST_F(OrderWindowTest, ViewFollowsResizesAndDpiChanges) {
+    openOrderWindow(12);
+    HWND window = exports_.handle(12);
+    const auto* engine = orderEngine(12);
+    ASSERT_TRUE(pumpUntil([&] { return engine->frames > 0; }));
+    const int framesBefore = engine->frames;
+
+    SetWindowPos(window, nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(window, &client);
+    ASSERT_GE(engine->viewWidths.size(), 2u);
+    const std::vector<int> lastTwo(engine->viewWidths.end() - 2, engine->viewWidths.end());
+    EXPECT_EQ(lastTwo, (std::vector<int>{client.right - 1, client.right}));
+    EXPECT_TRUE(pumpUntil([&] { return engine->frames > framesBefore; }));
+
+    RECT suggested{40, 50, 940, 750};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT frame;
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.top, suggested.top);
+    EXPECT_EQ(frame.right, suggested.right);
+    EXPECT_EQ(frame.bottom, suggested.bottom);
+}
+
 TEST_F(OrderWindowTest, EngineThatCannotStartReportsOpenFailed) {
     test_engine::setRefuseEngines(true);
     EXPECT_EQ(exports_.open(6), 1);

@@ -134,6 +134,9 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             if (engine) deliver(*engine, *delivery);
             return 0;
         }
+        case WM_SIZE:
+            if (engine) engine->record.viewWidths.push_back(LOWORD(lparam));
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);

@@ -25,6 +25,7 @@ struct EngineRecord {
     // Replies the application received, "success" or "<code>: <message>".
     std::vector<std::string> replies;
     int frames = 0;
+    std::vector<int> viewWidths;  // every size the view was given
     HWND view = nullptr;
 };
 
