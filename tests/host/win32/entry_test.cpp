@@ -129,15 +129,39 @@ TEST_F(EntryTest, PopupVariablesBypassTheSingleInstanceRule) {
 }
 
 // Only exactly the switch runs the clean-up; anything else is an ordinary
-// start whose arguments go to the application.
+// start whose arguments reach the application in UTF-8 (one that is not
+// valid UTF-16 as an empty string).
 TEST_F(EntryTest, UninstallSwitchMustStandAlone) {
-    for (const std::vector<std::wstring>& arguments :
-         {std::vector<std::wstring>{L"--kovira-uninstall-cleanup", L"extra"},
-          std::vector<std::wstring>{L"--Kovira-Uninstall-Cleanup"}}) {
-        SCOPED_TRACE(testing::PrintToString(arguments));
-        Process launch = Process::startHost(arguments);
+    struct Case {
+        std::vector<std::wstring> arguments;
+        std::wstring seenByTheApplication;
+    };
+    const Case cases[] = {
+        {{L"--kovira-uninstall-cleanup", L"extra"}, L"--kovira-uninstall-cleanup|extra"},
+        {{L"--Kovira-Uninstall-Cleanup"}, L"--Kovira-Uninstall-Cleanup"},
+        {{L"--kovira-uninstall-cleanup", L"caf\u00e9", std::wstring(1, wchar_t(0xD800)), L"x"},
+         L"--kovira-uninstall-cleanup|caf\u00e9||x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.seenByTheApplication));
+        Process launch = Process::startHost(c.arguments);
+        ASSERT_TRUE(pumpUntil([&] { return !hostWindowsOf(launch.id()).empty(); }));
+        // The engine's view is attached right after the window appears.
+        HWND view = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            return (view = GetWindow(hostWindowsOf(launch.id()).front(), GW_CHILD)) != nullptr;
+        }));
+        wchar_t text[256] = {};
+        GetWindowTextW(view, text, 256);
+        EXPECT_EQ(std::wstring(text), c.seenByTheApplication);
         expectOwnWindowThenClose(launch);
     }
+}
+
+TEST_F(EntryTest, MainWindowThatCannotStartExitsWithOne) {
+    Process launch = Process::startHost({}, {{L"KOVIRA_TEST_ENGINE_REFUSE", L"1"}});
+    EXPECT_EQ(launch.waitForExit(10s), 1u);
+    EXPECT_FALSE(instanceMutexExists());
 }
 
 TEST_F(EntryTest, MultiprocessingChildRunsTheInterpreterOnly) {

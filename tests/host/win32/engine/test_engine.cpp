@@ -11,6 +11,7 @@
 
 #include "host/win32/engine_api.h"
 #include "host/win32/plugin_api.h"
+#include "host/win32/wide_text.h"
 
 namespace kovira::engine {
 
@@ -206,8 +207,10 @@ namespace kovira::engine {
 using test_engine::engines;
 
 Engine* createEngine(const EngineProperties& properties) {
-    if (test_engine::refuseEngines || !properties.assetsPath || !properties.icuDataPath ||
-        !properties.applicationLibraryPath) {
+    // KOVIRA_TEST_ENGINE_REFUSE does the same for a whole Kovira.exe.
+    if (test_engine::refuseEngines ||
+        GetEnvironmentVariableW(L"KOVIRA_TEST_ENGINE_REFUSE", nullptr, 0) ||
+        !properties.assetsPath || !properties.icuDataPath || !properties.applicationLibraryPath) {
         return nullptr;
     }
     auto* engine = new Engine;
@@ -241,6 +244,12 @@ ViewController* createViewController(int width, int height, Engine* engine) {
         engine->record.alive = false;
         return nullptr;
     }
+    // The view's text shows the entry arguments to other processes, "|"-separated.
+    std::string joined;
+    for (const auto& argument : engine->record.arguments) {
+        joined += (joined.empty() ? "" : "|") + argument;
+    }
+    SetWindowTextW(window, win32::toWide(joined).c_str());
     auto* controller = new ViewController{std::move(owned), View{window}};
     engine->record.view = window;
     PostMessageW(window, test_engine::kStartApplication, 0, 0);
