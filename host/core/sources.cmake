@@ -1,0 +1,8 @@
+# The shared host sources, for the Linux build and the Windows build alike.
+set(KOVIRA_HOST_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/order_popup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/process_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/uninstall_cleanup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tree_deletion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/order_window_registry.cpp
+)
