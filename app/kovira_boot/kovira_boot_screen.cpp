@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "services/desktop_window.h"
 #include "startup/boot_status.h"
 
 namespace zuna {
@@ -74,9 +75,13 @@ void KoviraBootScreen::refresh() {
     root->setProperty("diagnosticCode", timedOut_ && !status.message ? kTimeoutCode : kErrorCode);
 }
 
-// Closing the main window ends the host process.
+// Destroying the main window ends the host process.
 void KoviraBootScreen::closeWindow() {
-    if (QQuickWindow* window = item()->window()) window->close();
+    if (const auto& window = request().window) {
+        destroyWindow(*window);
+    } else if (QQuickWindow* window = item()->window()) {
+        window->close();
+    }
 }
 
 }  // namespace zuna

@@ -30,7 +30,7 @@ void BootHost::start() {
     // Once for the application, before the first UI is shown.
     for (const auto& extension : settings_.extensions) extension->initialize();
     overlay_ = std::make_unique<BootOverlay>(settings_.extensions, settings_.bootScreenOptions, state_.bootStatus,
-                                             engine_, parentItem_);
+                                             engine_, parentItem_, state_.windowManager);
     run();
 }
 

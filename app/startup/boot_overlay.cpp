@@ -32,13 +32,13 @@ protected:
 
 BootOverlay::BootOverlay(std::vector<std::shared_ptr<ZunaExtension>> extensions, Map options,
                          std::shared_ptr<BootStatusObservable> status, QQmlEngine& engine, QQuickItem* parent,
-                         PlatformLook look)
+                         std::shared_ptr<WindowManager> window, PlatformLook look)
     : status_(std::move(status)), options_(std::move(options)), shell_(std::make_unique<OverlayShell>()) {
     shell_->setParentItem(parent);
     shell_->setZ(1000);  // over the application
     keepFilling(shell_.get(), parent);
     // The overlay always asks for the product's screen.
-    screen_ = resolveBootScreen(extensions, BootScreenRequest{"kovira", options_, status_, &engine, look});
+    screen_ = resolveBootScreen(extensions, BootScreenRequest{"kovira", options_, status_, &engine, look, std::move(window)});
     screen_->fillParent(shell_.get());
     shown_.start();
     listener_ = status_->listen([this] { onStatus(); });

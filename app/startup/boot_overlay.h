@@ -16,6 +16,7 @@ namespace zuna {
 
 class BootScreen;
 class BootStatusObservable;
+class WindowManager;
 class ZunaExtension;
 
 // The boot screen over the whole application until the status says ready.
@@ -26,7 +27,7 @@ class BootOverlay : public QObject {
 public:
     BootOverlay(std::vector<std::shared_ptr<ZunaExtension>> extensions, Map options,
                 std::shared_ptr<BootStatusObservable> status, QQmlEngine& engine, QQuickItem* parent,
-                PlatformLook look = PlatformLook::current());
+                std::shared_ptr<WindowManager> window = nullptr, PlatformLook look = PlatformLook::current());
     ~BootOverlay() override;
 
     bool hiding() const { return hiding_; }

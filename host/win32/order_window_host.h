@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/core/order_window_exports.h"
 #include "host/core/order_window_registry.h"
 
 namespace kovira::win32 {
@@ -25,7 +26,10 @@ private:
 // functions reach order windows only through it.
 class OrderWindowHost {
 public:
-    OrderWindowHost() { platform_.setRegistry(registry_); }
+    OrderWindowHost() {
+        platform_.setRegistry(registry_);
+        setExportedRegistry(&registry_);
+    }
     OrderWindowRegistry& registry() { return registry_; }
 
 private:

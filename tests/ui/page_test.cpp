@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 
+#include "ui/method_call.h"
 #include "ui_fixture.h"
 
 namespace zuna::test {
@@ -21,23 +22,6 @@ TEST_F(PageTest, FirstSizeGoesWithRegistrationAndAResizeIsReportedOnceItSettles)
     EXPECT_TRUE(runUntil([&] { return !sent->events("resize").empty(); }));
     runFor(std::chrono::milliseconds(150));
     EXPECT_EQ(sent->events("resize"), std::vector<Value>{lit(R"({"width": 860.0, "height": 600.0})")});
-}
-
-Value call(const ControlPtr& control, std::string name, Value args) {
-    std::optional<Value> result;
-    std::string error;
-    auto run = [&]() -> QCoro::Task<void> {
-        try {
-            result = co_await control->invokeMethod(std::move(name), std::move(args), Duration{5'000'000});
-        } catch (const std::exception& e) {
-            error = e.what();
-            result = Value();
-        }
-    };
-    run();
-    runUntil([&] { return result.has_value(); }, std::chrono::seconds(10));
-    if (!error.empty()) return Value("error: " + error);
-    return result.value_or(Value("no answer"));
 }
 
 TEST_F(PageTest, ScreenshotIsAPngOfThePageOnlyWhenEnabled) {

@@ -14,15 +14,18 @@ class QQuickItem;
 namespace zuna {
 
 class BootStatusObservable;
+class WindowManager;
 
 // What a boot screen is asked for: its name, the options of the default
-// screen, the status it follows, and the look of the desktop.
+// screen, the status it follows, the look of the desktop, and the window's
+// management plug-in (none in tests and nested applications).
 struct BootScreenRequest {
     std::string name;
     Map options;
     std::shared_ptr<BootStatusObservable> status;
     QQmlEngine* engine = nullptr;
     PlatformLook look;
+    std::shared_ptr<WindowManager> window;
 };
 
 // A screen shown from the first frame until the Python program's first page

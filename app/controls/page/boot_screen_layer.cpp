@@ -21,7 +21,8 @@ void BootScreenLayer::setShown(bool shown) {
     }
     const ZunaBackend& session = *context_.session;
     BootScreenRequest request{session.options().bootScreenName, session.options().bootScreenOptions,
-                              session.bootStatusPointer(), context_.engine, PlatformLook::current()};
+                              session.bootStatusPointer(), context_.engine, PlatformLook::current(),
+                              session.options().windowManager};
     static const std::vector<std::shared_ptr<ZunaExtension>> none;
     screen_ = resolveBootScreen(context_.extensions ? *context_.extensions : none, request);
     screen_->fillParent(parent_);

@@ -138,22 +138,26 @@ void ScrollPosition::beginDrag() {
     notify(ScrollNotificationKind::Start);
 }
 
-void ScrollPosition::dragBy(double delta) {
-    if (!dragging_ || delta == 0) return;
+std::optional<double> ScrollPosition::userTarget(double delta) {
     const double target = hasDimensions_ ? std::clamp(metrics_.pixels + delta, metrics_.minScrollExtent,
                                                       metrics_.maxScrollExtent)
                                          : metrics_.pixels + delta;
-    if (target == metrics_.pixels) {
-        ScrollNotification n;
-        n.kind = ScrollNotificationKind::Overscroll;
-        n.overscroll = delta;
-        notify(n);
-        return;
-    }
+    if (target != metrics_.pixels) return target;
+    ScrollNotification n;
+    n.kind = ScrollNotificationKind::Overscroll;
+    n.overscroll = delta;
+    notify(n);
+    return std::nullopt;
+}
+
+void ScrollPosition::dragBy(double delta) {
+    if (!dragging_ || delta == 0) return;
+    const std::optional<double> target = userTarget(delta);
+    if (!target) return;
     setDirection(delta < 0 ? UserScrollDirection::Forward : UserScrollDirection::Reverse);
     ScrollNotification n;
     n.kind = ScrollNotificationKind::Update;
-    n.scrollDelta = setPixels(target);
+    n.scrollDelta = setPixels(*target);
     notify(n);
 }
 
@@ -184,20 +188,11 @@ void ScrollPosition::stop() {
 bool ScrollPosition::scrollByUser(double delta) {
     if (delta == 0) return false;
     stop();
-    const double target = hasDimensions_
-                              ? std::clamp(metrics_.pixels + delta, metrics_.minScrollExtent,
-                                           metrics_.maxScrollExtent)
-                              : metrics_.pixels + delta;
-    if (target == metrics_.pixels) {
-        ScrollNotification n;
-        n.kind = ScrollNotificationKind::Overscroll;
-        n.overscroll = delta;
-        notify(n);
-        return false;
-    }
+    const std::optional<double> target = userTarget(delta);
+    if (!target) return false;
     setDirection(delta < 0 ? UserScrollDirection::Forward : UserScrollDirection::Reverse);
     const double before = metrics_.pixels;
-    setPixels(target);
+    setPixels(*target);
     notifyJump(metrics_.pixels - before);
     setDirection(UserScrollDirection::Idle);
     return true;

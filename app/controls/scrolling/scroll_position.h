@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "utils/parsers/curves.h"
 
@@ -81,6 +82,9 @@ public:
 private:
     void notify(ScrollNotification notification);
     void notify(ScrollNotificationKind kind);
+    // Where the user's delta takes the offset; nothing, after reporting an
+    // overscroll, when it cannot move.
+    std::optional<double> userTarget(double delta);
     // A move in one step: start, one update of delta, end.
     void notifyJump(double delta);
     void setDirection(UserScrollDirection direction);

@@ -20,7 +20,7 @@ protected:
     void cover(std::string_view options) {
         overlay = std::make_unique<BootOverlay>(
             std::vector<std::shared_ptr<ZunaExtension>>{std::make_shared<KoviraBootExtension>()}, lit(options).map(),
-            status, engine, window->contentItem(), PlatformLook{});
+            status, engine, window->contentItem(), nullptr, PlatformLook{});
         settle();
     }
     QPointF box() const { return geometry(5).center(); }

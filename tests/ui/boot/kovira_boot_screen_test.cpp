@@ -4,6 +4,7 @@
 
 #include "boot_fixture.h"
 #include "kovira_boot/kovira_boot_screen.h"
+#include "services/qt_window_manager.h"
 
 namespace zuna::test {
 namespace {
@@ -14,8 +15,10 @@ constexpr auto kShortTimeout = 150ms;
 
 class KoviraBootScreenTest : public BootFixture {
 protected:
-    KoviraBootScreen& open(PlatformLook look = {}) {
-        screen = std::make_unique<KoviraBootScreen>(request("kovira", {}, look), kShortTimeout, "help@kovira.test");
+    KoviraBootScreen& open(PlatformLook look = {}, std::shared_ptr<WindowManager> manager = nullptr) {
+        BootScreenRequest r = request("kovira", {}, look);
+        r.window = std::move(manager);
+        screen = std::make_unique<KoviraBootScreen>(r, kShortTimeout, "help@kovira.test");
         screen->fillParent(window->contentItem());
         screen->item()->setZ(10);
         settle();
@@ -87,8 +90,10 @@ TEST_F(KoviraBootScreenTest, ReadyShowsNothing) {
     EXPECT_FALSE(screen->item()->isVisible());
 }
 
-TEST_F(KoviraBootScreenTest, CloseClosesTheWindow) {
-    open();
+TEST_F(KoviraBootScreenTest, CloseDestroysTheWindowEvenWhenClosingIsPrevented) {
+    auto manager = std::make_shared<QtWindowManager>(window.get());
+    QCoro::waitFor(manager->setPreventClose(true));
+    open({}, manager);
     setStatus(BootStage::startingUp, "failed");
     QQuickItem* close = part(*screen, "close");
     ASSERT_TRUE(close);

@@ -7,6 +7,7 @@
 
 #include "../ui_fixture.h"
 #include "controls/scrolling/scrollbar_item.h"
+#include "ui/method_call.h"
 #include "pointer.h"
 
 namespace zuna::test {
@@ -35,19 +36,9 @@ protected:
     // The program calls a method of the control and waits for the answer;
     // a failure comes back as "error: " and its text.
     Value invoke(int64_t id, std::string name, std::string_view args = "null") {
-        std::optional<Value> result;
-        auto call = [&](ControlPtr target, Value arguments) -> QCoro::Task<void> {
-            try {
-                result = co_await target->invokeMethod(std::move(name), std::move(arguments),
-                                                       Duration{5'000'000});
-            } catch (const std::exception& e) {
-                result = Value(std::string("error: ") + e.what());
-            }
-        };
-        call(control(id), lit(args));
-        runUntil([&] { return result.has_value(); });
+        Value result = call(control(id), std::move(name), lit(args));
         settle();
-        return result.value_or(Value("no answer"));
+        return result;
     }
 
     void wheelOver(int64_t id, double notches, Qt::Orientation orientation = Qt::Vertical) {

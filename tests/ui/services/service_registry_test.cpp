@@ -3,7 +3,7 @@
 
 #include "../ui_fixture.h"
 #include "echo_extension.h"
-#include "method_call.h"
+#include "ui/method_call.h"
 #include "support/log_capture.h"
 
 namespace zuna::test {

@@ -8,7 +8,7 @@
 
 #include "../ui_fixture.h"
 #include "fake_window_manager.h"
-#include "method_call.h"
+#include "ui/method_call.h"
 #include "support/log_capture.h"
 
 namespace zuna::test {
