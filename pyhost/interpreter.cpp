@@ -93,8 +93,9 @@ std::optional<std::string> initialize() {
 #if defined(__SANITIZE_ADDRESS__) || defined(PYHOST_ADDRESS_SANITIZER)
 // The interpreter is never finalised (it outlives every client), and its
 // objects live in arenas that LeakSanitizer does not scan: what it holds at
-// exit is not a leak.
-extern "C" const char* __lsan_default_suppressions() {
+// exit is not a leak. Weak: an executable with a list of its own (the UI
+// tests') takes its place and carries this line too.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
     return "leak:libpython3.11.so\n";
 }
 #endif

@@ -15,9 +15,10 @@
 #endif
 
 #ifdef ZUNA_CHECK_LEAKS
-// D-Bus and fontconfig keep buffers for the life of the process.
+// D-Bus and fontconfig keep buffers for the life of the process, and so does
+// the embedded interpreter that some of these tests start (see pyhost).
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libpython3.11.so\n";
 }
 #endif
 

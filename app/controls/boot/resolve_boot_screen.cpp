@@ -5,10 +5,6 @@
 
 namespace zuna {
 
-std::unique_ptr<BootScreen> ZunaExtension::createBootScreen(const BootScreenRequest&) {
-    return nullptr;
-}
-
 std::unique_ptr<BootScreen> resolveBootScreen(const std::vector<std::shared_ptr<ZunaExtension>>& extensions,
                                               const BootScreenRequest& request) {
     for (const auto& extension : extensions) {

@@ -4,15 +4,14 @@
 #include <memory>
 #include <optional>
 
+#include "controls/boot/boot_screen.h"
 #include "models/control.h"
 #include "services/zuna_service.h"
 #include "utils/parsers/icons.h"
 
 namespace zuna {
 
-class BootScreen;
 class Element;
-struct BootScreenRequest;
 struct BuildContext;
 class ZunaBackend;
 
@@ -29,7 +28,7 @@ public:
                                                   const ControlPtr& control,
                                                   const BuildContext& context) = 0;
     // The boot screen of the request's name, or null to decline.
-    virtual std::unique_ptr<BootScreen> createBootScreen(const BootScreenRequest&);
+    virtual std::unique_ptr<BootScreen> createBootScreen(const BootScreenRequest&) { return nullptr; }
     // The service behind a non-visual control of that session, or null to
     // decline.
     virtual std::unique_ptr<ZunaService> createService(const ControlPtr&, ZunaBackend&) {

@@ -13,7 +13,7 @@ namespace zuna::test {
 class BootFixture : public UiFixture {
 protected:
     BootScreenRequest request(std::string name, Map options = {}, PlatformLook look = {}) {
-        return BootScreenRequest{std::move(name), std::move(options), status, &engine, std::move(look)};
+        return BootScreenRequest{std::move(name), std::move(options), status, &engine, std::move(look), nullptr};
     }
     void setStatus(BootStage stage, std::optional<std::string> message, bool ready = false) {
         status->set({stage, std::move(message), ready});
