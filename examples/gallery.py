@@ -67,7 +67,8 @@ def main(page):
             "Long text wraps within the space it is given. " * 3, width=420),
             Text("Total: ", spans=[TextSpan("42.50 EUR", style={"weight": "bold", "size": 18,
                                                                  "color": "primary"})]),
-            Text("Ellipsis on one line " * 6, max_lines=1, overflow="ellipsis", width=300)),
+            Text("Ellipsis on one line " * 6, max_lines=1, overflow="ellipsis", width=300),
+            Text("Receipt 2026-0412: select and copy me", selectable=True)),
     ], spacing=16, expand=3)
 
     right = Column([

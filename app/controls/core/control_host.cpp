@@ -87,11 +87,15 @@ void ControlHost::replaceElement(std::unique_ptr<Element> element) {
     std::unique_ptr<Element> old = std::move(element_);
     element_ = std::move(element);
     element_->setHost(this);
-    if (QQuickItem* item = element_->item()) {
-        item->setParentItem(parentItem_);
-        // Take the old element's place among its siblings.
-        if (old && old->item()) item->stackBefore(old->item());
-    }
+    adoptItem(old ? old->item() : nullptr);
+}
+
+void ControlHost::adoptItem(QQuickItem* replaced) {
+    QQuickItem* item = element_->item();
+    if (!item) return;
+    item->setParentItem(parentItem_);
+    // Take the old item's place among its siblings.
+    if (replaced && replaced->parentItem() == parentItem_) item->stackBefore(replaced);
 }
 
 bool ControlHost::hasScrollKey() const {

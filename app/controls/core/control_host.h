@@ -63,6 +63,9 @@ public:
     std::optional<double> baseline() const override;
 
     Size size() const { return lastSize_; }
+    // The element has put a new item in the place of `replaced` (which it
+    // deletes after): the new one takes the old one's place.
+    void adoptItem(QQuickItem* replaced);
     const Tooltip* tooltip() const { return tooltip_.get(); }
 
 private:

@@ -22,8 +22,13 @@ constexpr int kPlainText = 0;
 constexpr int kRichText = 1;
 }  // namespace
 
-TextBox::TextBox(ItemFactory& items, QQuickItem* parent) : item_(items.create("Text", parent)) {
+TextBox::TextBox(ItemFactory& items, QQuickItem* parent, bool selectable)
+    : item_(items.create(selectable ? "TextEdit" : "Text", parent)), selectable_(selectable) {
     item_->setProperty("textFormat", kPlainText);  // the program's text is never markup
+    if (selectable) {
+        item_->setProperty("readOnly", true);
+        item_->setProperty("selectByMouse", true);
+    }
 }
 
 TextBox::~TextBox() {
@@ -38,9 +43,13 @@ bool TextBox::set(const QString& text, const Look& look, bool rich) {
     if (first_ || look.font != look_.font) item_->setProperty("font", look.font);
     if (first_ || look.color != look_.color) item_->setProperty("color", look.color);
     item_->setProperty("wrapMode", look.wrap ? kWrap : kNoWrap);
+    item_->setProperty("horizontalAlignment", look.horizontalAlignment);
+    text_ = text;
+    look_ = look;
+    first_ = false;
+    if (selectable_) return true;
     item_->setProperty("maximumLineCount", look.maxLines.value_or(INT_MAX));
     item_->setProperty("elide", look.ellipsis ? kElideRight : kElideNone);
-    item_->setProperty("horizontalAlignment", look.horizontalAlignment);
     // A line height is a multiple of the font size, not of the font's own
     // line spacing: a fixed height in pixels.
     // Rich text mixes sizes, so there the height stays proportional: the
@@ -54,9 +63,6 @@ bool TextBox::set(const QString& text, const Look& look, bool rich) {
         item_->setProperty("lineHeightMode", kProportionalHeight);
         item_->setProperty("lineHeight", sized && spacing > 0 ? *look.lineHeight * look.font.pixelSize() / spacing : 1.0);
     }
-    text_ = text;
-    look_ = look;
-    first_ = false;
     return true;
 }
 

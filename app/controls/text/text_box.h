@@ -16,15 +16,18 @@ class ItemFactory;
 
 // A run of plain text drawn by a Qt Quick text item, measured under box
 // constraints: as wide as its longest line, at most the maximum width, and
-// wrapped there unless told not to.
+// wrapped there unless told not to. Selectable text is a read-only text
+// edit, which the user can select with the mouse and copy; it has no line
+// limit, ellipsis or line height.
 class TextBox {
 public:
-    TextBox(ItemFactory& items, QQuickItem* parent);
+    TextBox(ItemFactory& items, QQuickItem* parent, bool selectable = false);
     ~TextBox();
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;
 
     QQuickItem* item() const { return item_; }
+    bool selectable() const { return selectable_; }
 
     struct Look {
         QFont font;
@@ -52,6 +55,7 @@ public:
 
 private:
     QQuickItem* item_;
+    bool selectable_;
     QString text_;
     Look look_;
     bool rich_ = false;

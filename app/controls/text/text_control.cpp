@@ -6,6 +6,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "controls/core/control_host.h"
+#include "controls/paint/qt_types.h"
+#include "selection_events.h"
 #include "span_events.h"
 #include "span_markup.h"
 #include "text_box.h"
@@ -14,6 +17,7 @@
 #include "utils/parsers/colors.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/parse_enum.h"
+#include "utils/parsers/text_selection.h"
 
 namespace zuna {
 
@@ -29,6 +33,9 @@ QQuickItem* TextControl::item() const {
 void TextControl::update() {
     const Control& c = *control();
     debugLog("Text build: " + std::to_string(c.id()));
+    const bool selectable = getBool(c, "selectable", false);
+    if (selectable != text_->selectable()) useTextBox(selectable);
+    watchSelection(selectable);
     const ThemeLookup* theme = context().theme.get();
     TextStyle style = defaultTextStyle(context());
     if (auto themed = parseTextThemeStyle(c.property("theme_style"), theme)) style = style.mergedWith(*themed);
@@ -64,6 +71,44 @@ void TextControl::update() {
     if (!spanEvents_) spanEvents_ = std::make_unique<SpanEvents>(text_->item());
     spanEvents_->setSpans(std::move(spans), std::move(markup.reactive));
     if (text_->set(markup.html, look, true)) markNeedsLayout();
+}
+
+void TextControl::useTextBox(bool selectable) {
+    std::unique_ptr<TextBox> old = std::move(text_);
+    text_ = std::make_unique<TextBox>(*context().items, nullptr, selectable);
+    spanEvents_.reset();
+    selectionEvents_ = nullptr;
+    if (host()) host()->adoptItem(old->item());
+    markNeedsLayout();
+}
+
+void TextControl::watchSelection(bool selectable) {
+    if (!selectable) return;
+    QQuickItem* item = text_->item();
+    const Control& c = *control();
+    item->setProperty("selectByMouse", getBool(c, "enable_interactive_selection", true));
+    // Material's selection: the primary colour at 40 %.
+    if (const auto* theme = context().theme.get()) {
+        if (auto primary = theme->schemeColor(ColorRole::Primary)) {
+            QColor selection = toQColor(*primary);
+            selection.setAlphaF(0.4f);
+            item->setProperty("selectionColor", selection);
+        }
+    }
+    if (!selectionEvents_) {
+        selectionEvents_ = new SelectionEvents(item);
+        const std::weak_ptr<Control> weak = control();
+        selectionEvents_->onTap = [weak] {
+            if (auto text = weak.lock(); text && text->hasEventHandler("tap")) text->triggerEvent("tap");
+        };
+        selectionEvents_->onSelectionChange = [weak](const TextSelection& selection, const std::string& cause) {
+            auto text = weak.lock();
+            if (!text || !text->hasEventHandler("selection_change")) return;
+            text->triggerEvent("selection_change", Value(Map{{"selected_text", text->get<std::string>("value", "")},
+                                                            {"cause", cause},
+                                                            {"selection", textSelectionToMap(selection)}}));
+        };
+    }
 }
 
 Size TextControl::layout(const BoxConstraints& constraints) {

@@ -6,11 +6,14 @@
 
 namespace zuna {
 
+class SelectionEvents;
 class SpanEvents;
 class TextBox;
 
 // A run of text in a style: the theme's body style, then "theme_style",
 // then "style", then the single style properties, each over the last.
+// "selectable" text can be selected and copied, and reports "tap" and
+// "selection_change".
 class TextControl final : public Element {
 public:
     TextControl(ControlPtr control, const BuildContext& context);
@@ -25,8 +28,13 @@ protected:
     double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
+    // A new text box when "selectable" changed; its item takes the old one's place.
+    void useTextBox(bool selectable);
+    void watchSelection(bool selectable);
+
     std::unique_ptr<TextBox> text_;
     std::unique_ptr<SpanEvents> spanEvents_;  // while the text has spans
+    SelectionEvents* selectionEvents_ = nullptr;  // owned by the selectable item
 };
 
 }  // namespace zuna
