@@ -23,12 +23,14 @@ def main(page):
     page.title = "Zuna gallery"
     page.theme = {"color_scheme_seed": "teal"}
     counter = Text("Clicked 0 times", theme_style="bodyLarge")
+    cart = Icon(Icons.ADD_SHOPPING_CART, color="onprimary", size=20, badge="0")
     clicks = 0
 
     def on_click(e):
         nonlocal clicks
         clicks += 1
         counter.value = "Clicked %d times" % clicks
+        cart.badge = str(clicks)
         page.update()
 
     left = Column([
@@ -50,7 +52,7 @@ def main(page):
                       shadow={"blur_radius": 8, "color": "#55000000", "offset": {"x": 0, "y": 3}}),
         ], spacing=16)),
         section("Events", Row([
-            Container(content=Row([Icon(Icons.ADD_SHOPPING_CART, color="onprimary", size=20),
+            Container(content=Row([cart,
                                    Text("Click me", color="onprimary")], spacing=8, tight=True),
                       bgcolor="primary", padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
                       border_radius=20, on_click=on_click),

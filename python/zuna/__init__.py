@@ -17,7 +17,7 @@
 from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeArea,
                     TransparentPointer, VerticalDivider)
 from .control import Control, ControlEvent, ControlList
-from .controls import Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
+from .controls import Badge, Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
 from .lists import GridView, ListView, PageView, scroll_key
 from .packets import Action
 from .page import Page, Pagelet, View
@@ -27,7 +27,7 @@ from .services import Service, ServiceRegistry, Window, WindowEventType, WindowR
 from .session import ControlMethodError, Session
 
 __all__ = [
-    "Action", "Button", "Checkbox", "Column", "Container", "Control",
+    "Action", "Badge", "Button", "Checkbox", "Column", "Container", "Control",
     "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
     "Icons", "Page", "Pagelet", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
     "Window", "run", "start_server",

@@ -25,6 +25,17 @@ class TextSpan(Control):
         super().__init__(text=text, **props)
 
 
+class Badge(Control):
+    """A badge over the corner of the control whose "badge" it is: a dot, or
+    a pill with a `label` (`Icon(Icons.SHOPPING_CART, badge=Badge("3"))`;
+    a plain `badge="3"` does the same)."""
+
+    _type = "Badge"
+
+    def __init__(self, label=None, **props):
+        super().__init__(label=label, **props)
+
+
 class Icon(Control):
     """An icon number from `Icons` or `CupertinoIcons`."""
 

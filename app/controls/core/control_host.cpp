@@ -1,5 +1,7 @@
 #include "control_host.h"
 
+#include "badge.h"
+
 #include <QDateTime>
 #include <QQuickItem>
 #include <QTimer>
@@ -131,6 +133,7 @@ void ControlHost::rebuild() {
         element_->update();
     }
     updateTooltip(ctx);
+    updateBadge(ctx);
     animations_.update(*control_, props_,
                        {[this] { applyItemProperties(); }, [this] { markNeedsLayout(); },
                         [this](const char* what) {
@@ -149,6 +152,24 @@ void ControlHost::updateTooltip(const BuildContext& context) {
     }
     if (!tooltip_) tooltip_ = std::make_unique<Tooltip>();
     tooltip_->update(tooltip, element_->item(), context);
+}
+
+void ControlHost::updateBadge(const BuildContext& context) {
+    const Value& badge = control_->property("badge");
+    if (element_->wrapper() != Element::Wrapper::Layout || badge.isNil() || skipsProperty(*control_, "badge")) {
+        badge_.reset();
+        return;
+    }
+    ControlPtr badgeControl = BadgeElement::badgeControl(badge, badge_.get());
+    // Changes of the badge's own properties rebuild this control.
+    badgeControl->setNotifyParent(true);
+    if (!badge_ || badge_->control() != badgeControl) {
+        badge_ = std::make_unique<BadgeElement>(badgeControl, context);
+        badge_->setHost(this);
+        badge_->item()->setParentItem(parentItem_);
+    }
+    badge_->setContext(context);
+    badge_->update();
 }
 
 void ControlHost::applyItemProperties() {
@@ -214,6 +235,8 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
                                         : sized.layout(inAlign);
     const Size child = sized.size;
     if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
+    lastElementSize_ = child;
+    if (badge_) badge_->layout(BoxConstraints{});
 
     Size aligned = box;
     Offset offset{margin.left, margin.top};
@@ -239,7 +262,9 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
 }
 
 void ControlHost::setOffset(Offset offset) {
-    element_->setOffset(Offset{offset.x + innerOffset_.x, offset.y + innerOffset_.y});
+    const Offset at{offset.x + innerOffset_.x, offset.y + innerOffset_.y};
+    element_->setOffset(at);
+    if (badge_) badge_->place(QRectF(at.x, at.y, lastElementSize_.width, lastElementSize_.height));
 }
 
 // A measurement lays the element out with other constraints: the next

@@ -17,6 +17,7 @@ class QTimer;
 namespace zuna {
 
 class Element;
+class BadgeElement;
 class Tooltip;
 
 // The host of one control in the UI: asks the extensions for the control's
@@ -74,6 +75,7 @@ private:
     void replaceElement(std::unique_ptr<Element> element);
     void applyItemProperties();
     void updateTooltip(const BuildContext& context);
+    void updateBadge(const BuildContext& context);
     double intrinsic(IntrinsicKind kind, double extent) override;
     void reportSize(Size size);
     bool hasScrollKey() const;
@@ -92,6 +94,8 @@ private:
     SubtreeTheme subtreeTheme_;
     HostAnimations animations_;
     std::unique_ptr<Tooltip> tooltip_;
+    std::unique_ptr<BadgeElement> badge_;
+    Size lastElementSize_{};
 
     bool needsLayout_ = true;
     bool measured_ = false;    // an intrinsic measurement ran since the last layout
