@@ -46,6 +46,8 @@ CommonProps readCommonProps(const Control& c, bool layoutWrapper) {
     if (!skipsProperty(c, "margin")) p.margin = getEdgeInsets(c, "margin");
     p.rotate = getRotationDetails(c, "rotate");
     p.scale = getScale(c, "scale");
+    p.flip = getFlipDetails(c, "flip");
+    p.transform = getTransformDetails(c, "transform");
     p.offset = getOffsetDetails(c, "offset");
     p.left = getDouble(c, "left");
     p.top = getDouble(c, "top");

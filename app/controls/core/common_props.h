@@ -22,6 +22,8 @@ struct CommonProps {
     std::optional<RotationDetails> rotate;
     std::optional<ScaleDetails> scale;
     std::optional<OffsetDetails> offset;
+    std::optional<FlipDetails> flip;
+    std::optional<TransformDetails> transform;
     // Absolute position inside a positioning parent.
     std::optional<double> left, top, right, bottom;
     bool positioned() const { return left || top || right || bottom; }

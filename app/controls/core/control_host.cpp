@@ -1,6 +1,7 @@
 #include "control_host.h"
 
 #include "badge.h"
+#include "item_transform.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -172,8 +173,20 @@ void ControlHost::updateBadge(const BuildContext& context) {
     badge_->update();
 }
 
+void ControlHost::updateTransform(Size box) {
+    if (!props_.flip && !props_.transform) {
+        if (transform_) transform_->detach();
+        transform_.reset();
+        return;
+    }
+    if (!transform_) transform_ = std::make_unique<ItemTransform>();
+    transform_->attach(element_->item());
+    transform_->set(props_.flip, props_.transform, QSizeF(box.width, box.height));
+}
+
 void ControlHost::applyItemProperties() {
     QQuickItem* item = element_->item();
+    updateTransform(lastElementSize_);
     if (!item) return;
     item->setOpacity(std::clamp(animations_.opacity(), 0.0, 1.0));
     item->setTransformOrigin(QQuickItem::Center);
@@ -236,6 +249,7 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
     const Size child = sized.size;
     if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
     lastElementSize_ = child;
+    updateTransform(child);
     if (badge_) badge_->layout(BoxConstraints{});
 
     Size aligned = box;

@@ -18,6 +18,7 @@ namespace zuna {
 
 class Element;
 class BadgeElement;
+class ItemTransform;
 class Tooltip;
 
 // The host of one control in the UI: asks the extensions for the control's
@@ -95,6 +96,8 @@ private:
     HostAnimations animations_;
     std::unique_ptr<Tooltip> tooltip_;
     std::unique_ptr<BadgeElement> badge_;
+    std::unique_ptr<ItemTransform> transform_;  // while "flip" or "transform" is set
+    void updateTransform(Size box);
     Size lastElementSize_{};
 
     bool needsLayout_ = true;
