@@ -77,6 +77,7 @@ private:
     void applyItemProperties();
     void updateTooltip(const BuildContext& context);
     void updateBadge(const BuildContext& context);
+    void updateTransform(Size box);
     double intrinsic(IntrinsicKind kind, double extent) override;
     void reportSize(Size size);
     bool hasScrollKey() const;
@@ -97,7 +98,6 @@ private:
     std::unique_ptr<Tooltip> tooltip_;
     std::unique_ptr<BadgeElement> badge_;
     std::unique_ptr<ItemTransform> transform_;  // while "flip" or "transform" is set
-    void updateTransform(Size box);
     Size lastElementSize_{};
 
     bool needsLayout_ = true;
