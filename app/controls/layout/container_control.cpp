@@ -49,11 +49,13 @@ void ContainerControl::update() {
     d.shape = getEnum<BoxShape>(c, "shape", BoxShape::Rectangle);
     if (d.shape != BoxShape::Circle) d.borderRadius = getBorderRadius(c, "border_radius");
     d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
-    const bool decorated = d.color || d.gradient || d.border || !d.shadows.empty() || d.shape == BoxShape::Circle;
-    decoration_ = decorated ? std::optional<BoxDecoration>(d) : std::nullopt;
-    decorationItem_->setDecoration(decoration_);
     const DecorationContext decorationContext{theme, {context().session->options().pageUri.toStdString(),
                                                       context().session->options().assetsDir.toStdString()}};
+    d.image = getDecorationImage(c, "image", decorationContext);
+    const bool decorated =
+        d.color || d.gradient || d.border || !d.shadows.empty() || d.image || d.shape == BoxShape::Circle;
+    decoration_ = decorated ? std::optional<BoxDecoration>(d) : std::nullopt;
+    decorationItem_->setDecoration(decoration_);
     foregroundItem_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorationContext));
 
     padding_ = getEdgeInsets(c, "padding", EdgeInsets{});

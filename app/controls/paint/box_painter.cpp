@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "box_outline.h"
+#include "decoration_image.h"
 #include "qt_types.h"
 
 namespace zuna {
@@ -179,7 +180,7 @@ double decorationOverhang(const BoxDecoration& d) {
     return std::ceil(reach);
 }
 
-void paintBoxDecoration(QPainter& p, const QRectF& rect, const BoxDecoration& d) {
+void paintBoxDecoration(QPainter& p, const QRectF& rect, const BoxDecoration& d, const QImage* image) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPainterPath shape = decorationShape(rect, d);
     for (const auto& s : d.shadows) paintShadow(p, shape, s);
@@ -203,6 +204,7 @@ void paintBoxDecoration(QPainter& p, const QRectF& rect, const BoxDecoration& d)
         }
         p.restore();
     }
+    if (image && d.image) paintDecorationImage(p, rect, shape, *image, *d.image);
     if (d.border) paintBorder(p, rect, d);
 }
 

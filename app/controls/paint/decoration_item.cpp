@@ -8,6 +8,7 @@
 
 #include "box_outline.h"
 #include "box_painter.h"
+#include "decoration_image.h"
 
 namespace zuna {
 
@@ -18,10 +19,22 @@ public:
     using QQuickPaintedItem::QQuickPaintedItem;
     BoxDecoration decoration;
     double overhang = 0;
+    // The decoration image's pixels, loaded again only when its source changes.
+    void setImage(const std::optional<DecorationImage>& image) {
+        const std::optional<ImageProvider> provider =
+            image ? std::optional<ImageProvider>(image->image) : std::nullopt;
+        if (provider == provider_) return;
+        provider_ = provider;
+        image_ = provider ? loadDecorationImage(*provider) : QImage();
+    }
     void paint(QPainter* painter) override {
         const QRectF box(QPointF(overhang, overhang), size() - QSizeF(2 * overhang, 2 * overhang));
-        if (!box.isEmpty()) paintBoxDecoration(*painter, box, decoration);
+        if (!box.isEmpty()) paintBoxDecoration(*painter, box, decoration, image_.isNull() ? nullptr : &image_);
     }
+
+private:
+    std::optional<ImageProvider> provider_;
+    QImage image_;
 };
 
 namespace {
@@ -103,6 +116,7 @@ void DecorationItem::setDecoration(const std::optional<BoxDecoration>& decoratio
             painted_->setAntialiasing(true);
         }
         painted_->decoration = *decoration_;
+        painted_->setImage(decoration_->image);
         painted_->overhang = overhang_;
         painted_->update();
     } else if (painted_) {
