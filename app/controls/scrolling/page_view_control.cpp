@@ -34,7 +34,8 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
         return true;
     };
     // A finger drags the pages; the release settles on the nearest page, or
-    // on the next one in the direction of a quick release.
+    // on the next one in the direction of a quick release. Without "snap" the
+    // pages glide freely like any scrolled content.
     root_->onDrag = {[this] {
                          targetPage_.reset();
                          position_.beginDrag();
@@ -42,6 +43,10 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
                      [this](double delta) { position_.dragBy(reverse_ ? -delta : delta); },
                      [this](double velocity) {
                          if (reverse_) velocity = -velocity;
+                         if (!snap_) {
+                             position_.endDrag(velocity);
+                             return;
+                         }
                          const double nudge = velocity > kFlingVelocity ? 0.5 : velocity < -kFlingVelocity ? -0.5 : 0;
                          const int to = std::clamp(int(std::lround(page() + nudge)), 0, std::max(0, pageCount() - 1));
                          targetPage_ = to;
@@ -70,6 +75,7 @@ void PageViewControl::update() {
     reverse_ = getBool(c, "reverse", false);
     padEnds_ = getBool(c, "pad_ends", true);
     implicitScrolling_ = getBool(c, "implicit_scrolling", false);
+    snap_ = getBool(c, "snap", true);
     const bool keepPage = getBool(c, "keep_page", true);
     const double fraction = std::max(0.01, getDouble(c, "viewport_fraction", 1.0));
     animationDuration_ = getDuration(c, "animation_duration", Duration{1'000'000});

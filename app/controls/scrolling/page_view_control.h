@@ -58,6 +58,7 @@ private:
     bool padEnds_ = true;
     bool implicitScrolling_ = false;
     bool keepPage_ = true;
+    bool snap_ = true;  // a released drag settles on a page
     double fraction_ = 1;
     Duration animationDuration_{1'000'000};
     Curve animationCurve_ = Curve::Ease;

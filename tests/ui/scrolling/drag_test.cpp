@@ -110,6 +110,13 @@ TEST_F(DragTest, APageViewSettlesOnTheNearestPageOrTurnsOnAQuickRelease) {
     }
     ASSERT_FALSE(sent->events("change").empty());
     EXPECT_EQ(sent->events("change").back(), Value(int64_t(2)));
+
+    // Without "snap" a drag rests where the finger left it, between pages.
+    change(4, R"({"snap": false})");
+    swipe(middle, QPointF(200, 0), 10, 200);
+    runFor(std::chrono::milliseconds(400));
+    EXPECT_EQ(pageInView(), -1);
+    EXPECT_DOUBLE_EQ(geometry(12).left() - geometry(4).left(), 200);
 }
 
 }  // namespace
