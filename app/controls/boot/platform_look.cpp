@@ -29,7 +29,10 @@ PlatformLook PlatformLook::current() {
     PlatformLook look;
     const QPalette palette = QGuiApplication::palette();
     look.dark = palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-    look.animationsDisabled = gnomeAnimationsDisabled();
+    // Asked once per process: the lookup starts a process, and the overlay
+    // and the page's boot screen both want the answer during start-up.
+    static const bool animationsDisabled = gnomeAnimationsDisabled();
+    look.animationsDisabled = animationsDisabled;
     // QLocale replaces deprecated codes ("iw", "in") by their current forms.
     look.language = QLocale::languageToCode(QLocale::system().language()).toStdString();
     return look;

@@ -5,7 +5,7 @@
 namespace zuna {
 
 // What the desktop says about how things should look, read when a boot
-// screen is made.
+// screen is made (the animation setting only once per process).
 struct PlatformLook {
     bool dark = false;
     bool animationsDisabled = false;
