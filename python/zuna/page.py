@@ -7,7 +7,24 @@ PAGE_ID = 1
 WINDOW_ID = 2
 
 
-class View(Control):
+class _Drawers:
+    """Opening and closing the "drawer" and "end_drawer" of a scaffold. The
+    user's own close (scrim, Escape, back) raises "dismiss" on the drawer."""
+
+    async def show_drawer(self):
+        await self.invoke_method("show_drawer")
+
+    async def close_drawer(self):
+        await self.invoke_method("close_drawer")
+
+    async def show_end_drawer(self):
+        await self.invoke_method("show_end_drawer")
+
+    async def close_end_drawer(self):
+        await self.invoke_method("close_end_drawer")
+
+
+class View(_Drawers, Control):
     """One screen of the page; the last view in `page.views` is shown."""
 
     _type = "View"
@@ -19,7 +36,7 @@ class View(Control):
         self._set("_internals", {"host_expanded": True})
 
 
-class Pagelet(Control):
+class Pagelet(_Drawers, Control):
     """A view-like scaffold placed anywhere: give it a "height" or "expand"."""
 
     _type = "Pagelet"

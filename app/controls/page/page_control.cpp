@@ -263,11 +263,13 @@ bool PageControl::handleBack() {
     if (views_.size() == 0) return false;
     ControlHost& top = views_[views_.size() - 1];
     const Control& view = *top.control();
+    auto* element = dynamic_cast<ViewControl*>(top.element());
+    if (element && element->dismissDrawer()) return true;
     const bool canPop = getBool(view, "can_pop", true);
     const bool asks = view.hasEventHandler("confirm_pop");
     if (!canPop) {
         if (!asks) return false;
-        if (auto* element = dynamic_cast<ViewControl*>(top.element())) element->confirmPop();
+        if (element) element->confirmPop();
         return true;
     }
     if (views_.size() < 2) return false;

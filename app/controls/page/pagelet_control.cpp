@@ -35,10 +35,7 @@ QQuickItem* PageletControl::item() const {
 }
 
 QCoro::Task<Value> PageletControl::onMethod(std::string name, Value) {
-    // The drawer methods do nothing until pagelets have drawers.
-    if (name == "show_drawer" || name == "close_drawer" || name == "show_end_drawer" || name == "close_end_drawer") {
-        co_return Value();
-    }
+    if (slots_.drawers().runMethod(name)) co_return Value();
     throw ZunaError("Unknown Pagelet method: " + name);
 }
 
@@ -53,6 +50,8 @@ void PageletControl::update() {
     background_->setDecoration(background);
     content_.reconcile(c.child("content"), context(), bodyItem_, host());
     slots_.reconcile(c, context(), scaffold_, host());
+    // A drawer slides in from the pagelet's edge, not the window's.
+    root_->setClip(slots_.drawers().any());
     if (!content_) {
         error_.show(*this, root_.get(), kNoContent);
     } else {

@@ -21,6 +21,7 @@ void ScaffoldSlots::reconcile(const Control& owner, const BuildContext& context,
     if (!bottom) bottom = owner.child("bottom_appbar");
     bottomBar_.reconcile(bottom, context, parent, host);
     floatingButton_.reconcile(owner.child("floating_action_button"), context, parent, host);
+    drawers_.reconcile(owner, context, parent, host);
 }
 
 QRectF ScaffoldSlots::layout(Size size) {
@@ -40,6 +41,7 @@ QRectF ScaffoldSlots::layout(Size size) {
         floatingButton_->setOffset(Offset{size.width - fab.width - kFloatingButtonMargin,
                                           bottom - fab.height - kFloatingButtonMargin});
     }
+    drawers_.layout(size);
     return body;
 }
 

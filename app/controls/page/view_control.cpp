@@ -81,8 +81,8 @@ QCoro::Task<Value> ViewControl::onMethod(std::string name, Value args) {
             pendingPop_->answered->release();
         }
     }
-    // The drawer methods do nothing until the view has drawers; other names
-    // are ignored.
+    // Other names are ignored.
+    slots_.drawers().runMethod(name);
     co_return Value();
 }
 

@@ -41,6 +41,8 @@ public:
     // and leaves the view when it answers true within 300 seconds. A second
     // request while one is pending fails the first with "Aborted".
     QCoro::Task<void> confirmPop();
+    // Back closes an open drawer first, as the user's close: true when one was open.
+    bool dismissDrawer() { return slots_.drawers().dismiss(); }
     // The route that names the view: its "route", else its id.
     static std::string routeKey(const Control& view);
 
