@@ -19,6 +19,7 @@
 
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
+#include "controls/core/event_watch.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
@@ -36,16 +37,6 @@ namespace {
 
 constexpr int kResizeDebounceMs = 100;
 constexpr int kViewTransitionMs = 300;
-
-// Calls a function for the window's events it cares about.
-class EventWatch final : public QObject {
-public:
-    explicit EventWatch(std::function<bool(QEvent*)> onEvent) : onEvent_(std::move(onEvent)) {}
-    bool eventFilter(QObject*, QEvent* event) override { return onEvent_(event); }
-
-private:
-    std::function<bool(QEvent*)> onEvent_;
-};
 
 const char* lifecycleName(Qt::ApplicationState state) {
     switch (state) {

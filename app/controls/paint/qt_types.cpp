@@ -2,9 +2,34 @@
 
 #include <algorithm>
 
+#include "utils/parsers/mouse_cursor.h"
 #include "utils/parsers/text_style.h"
 
 namespace zuna {
+
+Qt::CursorShape toQtCursor(MouseCursor cursor) {
+    using M = MouseCursor;
+    switch (cursor) {
+    case M::AllScroll: case M::Move: return Qt::SizeAllCursor;
+    case M::Cell: case M::Precise: return Qt::CrossCursor;
+    case M::Click: return Qt::PointingHandCursor;
+    case M::Alias: case M::Copy: return Qt::DragCopyCursor;
+    case M::Forbidden: case M::NoDrop: return Qt::ForbiddenCursor;
+    case M::Grab: return Qt::OpenHandCursor;
+    case M::Grabbing: return Qt::ClosedHandCursor;
+    case M::Help: return Qt::WhatsThisCursor;
+    case M::None: return Qt::BlankCursor;
+    case M::Progress: return Qt::BusyCursor;
+    case M::Wait: return Qt::WaitCursor;
+    case M::ResizeColumn: case M::ResizeLeft: case M::ResizeRight: case M::ResizeLeftRight: return Qt::SizeHorCursor;
+    case M::ResizeRow: case M::ResizeUp: case M::ResizeDown: case M::ResizeUpDown: return Qt::SizeVerCursor;
+    case M::ResizeUpLeft: case M::ResizeDownRight: case M::ResizeUpLeftDownRight: return Qt::SizeFDiagCursor;
+    case M::ResizeUpRight: case M::ResizeDownLeft: case M::ResizeUpRightDownLeft: return Qt::SizeBDiagCursor;
+    case M::Text: case M::VerticalText: return Qt::IBeamCursor;
+    case M::ContextMenu: case M::Disappearing: case M::ZoomIn: case M::ZoomOut: case M::Basic: break;
+    }
+    return Qt::ArrowCursor;
+}
 
 QFont toQFont(const TextStyle& style, QFont font) {
     if (style.fontFamily) {

@@ -13,6 +13,7 @@
 namespace zuna {
 
 struct TextStyle;
+enum class MouseCursor;
 
 inline QColor toQColor(const Color& c) {
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
@@ -22,6 +23,8 @@ inline QColor toQColor(const Color& c) {
 inline QPointF alignedPoint(const QRectF& rect, const Alignment& a) {
     return {rect.center().x() + a.x * rect.width() / 2, rect.center().y() + a.y * rect.height() / 2};
 }
+
+Qt::CursorShape toQtCursor(MouseCursor cursor);
 
 // The font a text style asks for; unset fields keep the base font's.
 QFont toQFont(const TextStyle& style, QFont base = QFont());

@@ -169,6 +169,11 @@ std::optional<MenuStyle> parseMenuStyle(const Value& record, const RecordContext
     return readRecord(record, context, MenuStyle{});
 }
 
+TooltipTheme parseTooltipRecord(const Value& record, const RecordContext& context, TooltipTheme base) {
+    if (!record.isMap()) return base;
+    return readRecord(record, context, std::move(base));
+}
+
 std::shared_ptr<const ComponentThemes> parseComponentThemes(
     const Map& record, const RecordContext& context,
     const std::shared_ptr<const ComponentThemes>& base) {

@@ -16,6 +16,10 @@ std::shared_ptr<const ComponentThemes> parseComponentThemes(
     const Map& record, const RecordContext& context,
     const std::shared_ptr<const ComponentThemes>& base);
 
+// A control's tooltip record: the keys it shares with the tooltip theme
+// over the given one.
+TooltipTheme parseTooltipRecord(const Value& record, const RecordContext& context, TooltipTheme base);
+
 // A menu style record (drop-downs and menus).
 std::optional<MenuStyle> parseMenuStyle(const Value& record, const RecordContext& context);
 
