@@ -163,3 +163,29 @@ TEST_F(LayoutWrapperTest, ImplicitAnimationsMoveToNewValuesAndReportTheirEnd) {
 
 }  // namespace
 }  // namespace zuna::test
+
+namespace zuna::test {
+namespace {
+
+TEST_F(LayoutWrapperTest, AnimatedSizeWithoutASizeFollowsTheNaturalSize) {
+    // A row: the animated container (4) wraps a 100-wide box (5); the next
+    // control (6) shows where the animated box ends.
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Row", "_i": 2, "spacing": 0, "controls": [
+            {"_c": "Container", "_i": 4, "animate_size": 1000, "on_animation_end": true,
+             "content": {"_c": "Container", "_i": 5, "width": 100, "height": 40}},
+            {"_c": "Container", "_i": 6, "width": 10, "height": 10}]}]}])");
+    EXPECT_EQ(geometry(6).left(), 100);  // the first size as it is
+
+    change(5, R"({"width": 200})");
+    runFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(geometry(5).width(), 200);  // the element itself at once
+    EXPECT_GT(geometry(6).left(), 100);   // its box on the way
+    EXPECT_LT(geometry(6).left(), 200);
+    ASSERT_TRUE(runUntil([&] { return geometry(6).left() == 200; }, std::chrono::seconds(3)));
+    // The animated size reports no end.
+    EXPECT_TRUE(sent->events("animation_end").empty());
+}
+
+}  // namespace
+}  // namespace zuna::test

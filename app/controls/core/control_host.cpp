@@ -244,8 +244,9 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
     const BoxConstraints inMargin = marginValue ? deflate(constraints, margin) : constraints;
     const BoxConstraints inAlign = align ? loosen(inMargin) : inMargin;
     SizedElement sized(*element_, animations_.width(), animations_.height());
-    const Size box = props_.aspectRatio ? layoutAspectRatio(&sized, *props_.aspectRatio, inAlign)
-                                        : sized.layout(inAlign);
+    Size box = props_.aspectRatio ? layoutAspectRatio(&sized, *props_.aspectRatio, inAlign) : sized.layout(inAlign);
+    // The element keeps its natural size inside a box that moves towards it.
+    if (const auto moving = animations_.naturalBox(box)) box = constrain(inAlign, *moving);
     const Size child = sized.size;
     if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
     lastElementSize_ = child;

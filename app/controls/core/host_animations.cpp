@@ -44,6 +44,20 @@ void HostAnimations::update(const Control& c, const CommonProps& props, const Ho
     animatesSize_ = size.has_value() && (props.width || props.height);
     width_.setTarget(props.width.value_or(0), size, hooks.relayout, nullptr);
     height_.setTarget(props.height.value_or(0), size, hooks.relayout, nullptr);
+    naturalAnimation_ = size && !props.width && !props.height ? size : std::nullopt;
+    relayout_ = hooks.relayout;
+}
+
+std::optional<Size> HostAnimations::naturalBox(Size natural) {
+    if (!naturalAnimation_) return std::nullopt;
+    // Called from layout: only the moving frames and the last one ask for
+    // another; a new target that jumps is shown by this very layout.
+    auto tick = [this] {
+        if (naturalWidth_.running() || naturalHeight_.running()) relayout_();
+    };
+    naturalWidth_.setTarget(natural.width, naturalAnimation_, tick, relayout_);
+    naturalHeight_.setTarget(natural.height, naturalAnimation_, tick, relayout_);
+    return Size{naturalWidth_.value(), naturalHeight_.value()};
 }
 
 std::optional<Alignment> HostAnimations::align() const {

@@ -37,6 +37,9 @@ public:
         std::optional<double> left, top, right, bottom;
     };
     Edges position() const;
+    // With "animate_size" and neither "width" nor "height", the box the
+    // element takes moves to each new natural size; nothing otherwise.
+    std::optional<Size> naturalBox(Size natural);
 
 private:
     bool animatesAlign_ = false, animatesMargin_ = false, animatesPosition_ = false, animatesSize_ = false;
@@ -46,6 +49,9 @@ private:
     ImplicitValue<Alignment> align_;
     ImplicitValue<EdgeInsets> margin_;
     ImplicitValue<double> left_, top_, right_, bottom_, width_, height_;
+    std::optional<ImplicitAnimation> naturalAnimation_;
+    ImplicitValue<double> naturalWidth_, naturalHeight_;
+    std::function<void()> relayout_;
 };
 
 }  // namespace zuna
