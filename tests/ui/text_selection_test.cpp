@@ -65,5 +65,27 @@ TEST_F(TextSelectionTest, TurningSelectableOffKeepsThePlaceAndSelectsNothing) {
     EXPECT_TRUE(selections().empty());
 }
 
+TEST_F(TextSelectionTest, TheCaretShowsWhereClickedOnlyWhenAskedFor) {
+    // Pure red pixels inside the text's box: only the caret can be red.
+    auto caretPixels = [&](const char* name) {
+        const QImage image = shot(name);
+        const QRect box = geometry(4).toAlignedRect();
+        int red = 0;
+        for (int y = box.top(); y < box.bottom(); ++y)
+            for (int x = box.left(); x < box.right(); ++x) red += sameColor(image.pixelColor(x, y), Qt::red, 8);
+        return red;
+    };
+    click(at(5));
+    EXPECT_EQ(caretPixels("caret_off"), 0);
+
+    change(4, R"({"show_selection_cursor": true, "selection_cursor_color": "#ff0000", "selection_cursor_width": 3})");
+    click(at(5));
+    // Some 3 wide and a line tall (its edges antialiased), once the blink shows it.
+    EXPECT_TRUE(runUntil([&] { return caretPixels("caret_on") >= 2 * 20; }));
+    // A selection hides it.
+    QTest::mouseDClick(window.get(), Qt::LeftButton, {}, at(7).toPoint());
+    EXPECT_EQ(caretPixels("caret_selection"), 0);
+}
+
 }  // namespace
 }  // namespace zuna::test

@@ -1,13 +1,13 @@
 #include "text_control.h"
 
-#include <QQuickItem>
-
-#include "controls/core/item_factory.h"
 #include <QDesktopServices>
+#include <QQuickItem>
 #include <QUrl>
 
 #include "controls/core/control_host.h"
+#include "controls/core/item_factory.h"
 #include "controls/paint/qt_types.h"
+#include "selection_cursor.h"
 #include "selection_events.h"
 #include "span_events.h"
 #include "span_markup.h"
@@ -78,6 +78,7 @@ void TextControl::useTextBox(bool selectable) {
     text_ = std::make_unique<TextBox>(*context().items, nullptr, selectable);
     spanEvents_.reset();
     selectionEvents_ = nullptr;
+    selectionCursor_ = nullptr;
     if (host()) host()->adoptItem(old->item());
     markNeedsLayout();
 }
@@ -95,6 +96,7 @@ void TextControl::watchSelection(bool selectable) {
             item->setProperty("selectionColor", selection);
         }
     }
+    updateSelectionCursor();
     if (!selectionEvents_) {
         selectionEvents_ = new SelectionEvents(item);
         const std::weak_ptr<Control> weak = control();
@@ -109,6 +111,22 @@ void TextControl::watchSelection(bool selectable) {
                                                             {"selection", textSelectionToMap(selection)}}));
         };
     }
+}
+
+void TextControl::updateSelectionCursor() {
+    const Control& c = *control();
+    if (!getBool(c, "show_selection_cursor", false)) {
+        delete selectionCursor_;
+        return;
+    }
+    if (!selectionCursor_) selectionCursor_ = new SelectionCursor(text_->item());
+    SelectionCursor::Look look;
+    const ThemeLookup* theme = context().theme.get();
+    look.color = getColor(c, "selection_cursor_color", theme)
+                     .value_or(theme ? theme->schemeColor(ColorRole::Primary).value_or(Color{}) : Color{});
+    look.width = getDouble(c, "selection_cursor_width", 2.0);
+    look.height = getDouble(c, "selection_cursor_height");
+    selectionCursor_->setLook(look);
 }
 
 Size TextControl::layout(const BoxConstraints& constraints) {

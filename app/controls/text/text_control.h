@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "controls/core/element.h"
@@ -7,6 +8,7 @@
 namespace zuna {
 
 class SelectionEvents;
+class SelectionCursor;
 class SpanEvents;
 class TextBox;
 
@@ -31,10 +33,12 @@ private:
     // A new text box when "selectable" changed; its item takes the old one's place.
     void useTextBox(bool selectable);
     void watchSelection(bool selectable);
+    void updateSelectionCursor();
 
     std::unique_ptr<TextBox> text_;
     std::unique_ptr<SpanEvents> spanEvents_;  // while the text has spans
     SelectionEvents* selectionEvents_ = nullptr;  // owned by the selectable item
+    QPointer<SelectionCursor> selectionCursor_;   // "show_selection_cursor", also the item's
 };
 
 }  // namespace zuna
