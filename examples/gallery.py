@@ -55,7 +55,8 @@ def main(page):
             Container(content=Row([cart,
                                    Text("Click me", color="onprimary")], spacing=8, tight=True),
                       bgcolor="primary", padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
-                      border_radius=20, on_click=on_click),
+                      border_radius=20, on_click=on_click,
+                      tooltip="Adds one to the count and to the badge"),
             counter,
         ], spacing=16)),
         section("Stack with positioned children", Container(
@@ -94,8 +95,18 @@ def main(page):
                   border_radius=8, padding=8),
     ], spacing=12, expand=2)
 
+    async def open_menu(e):
+        await page.views[0].show_drawer()
+
+    menu = Column([
+        Text("Kovira", theme_style="titleLarge"),
+        *[Text(name, theme_style="bodyLarge") for name in ("Sales", "Orders", "Products", "Reports")],
+    ], spacing=20)
     page.views[0] = View(route="/", controls=[
-        Text("Zuna gallery", theme_style="headlineMedium"),
+        Row([Container(Icon(Icons.MENU), padding=8, border_radius=20, on_click=open_menu,
+                       tooltip="Menu"),
+             Text("Zuna gallery", theme_style="headlineMedium")], spacing=8),
         Row([left, right], vertical_alignment="start", spacing=24),
-    ])
+    ], drawer=Container(menu, width=300, bgcolor="surfacecontainerlow", padding=24,
+                        border_radius={"top_right": 16, "bottom_right": 16}))
     page.update()
