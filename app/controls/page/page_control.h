@@ -11,6 +11,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "services/platform_locales.h"
 #include "services/service_registry.h"
 #include "utils/parsers/image_source.h"
 #include "utils/theme/theme.h"
@@ -38,6 +39,8 @@ private:
 // page's services (its "_services" registry and its "window").
 class BootScreenLayer;
 class KeyboardEvents;
+class SemanticsOverlay;
+class ThemeFade;
 
 class PageControl final : public Element, private ViewNavigation {
 public:
@@ -66,8 +69,15 @@ private:
     void watchWindow();
     QCoro::Task<Value> onMethod(std::string name, Value args);
     QCoro::Task<Value> takeScreenshot(const Value& args);
+    QCoro::Task<Value> takeAnimation(const Value& args);
+    Value capturePng(const Value& args);
     void reportMetrics(Size size);
     void setRoute(const std::string& route);
+    std::string initialRoute();
+    void onLocalesChanged();
+    void cacheThemes();
+    void showTheme(const theme::ThemePtr& theme);
+    void showSemantics(const theme::ThemePtr& theme);
 
     std::unique_ptr<QQuickItem> root_;
     ChildHosts views_;
@@ -92,6 +102,13 @@ private:
     std::unique_ptr<KeyboardEvents> keyboard_;
     std::unique_ptr<QObject> windowWatch_;  // back keys, lifecycle
     QQuickWindow* watchedWindow_ = nullptr;
+
+    std::shared_ptr<PlatformLocales> locales_;
+    PlatformLocales::ListenerId localeListener_ = 0;
+    std::vector<PlatformLocale> lastLocales_;
+    theme::ThemePtr shownTheme_;
+    std::unique_ptr<ThemeFade> themeFade_;
+    std::unique_ptr<SemanticsOverlay> semantics_;
 };
 
 }  // namespace zuna
