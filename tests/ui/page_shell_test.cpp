@@ -105,6 +105,7 @@ TEST_F(PageShellTest, AnimationIsOnePngPerDelayAndNothingWithoutScreenshots) {
     } cases[] = {
         {R"({"frame_delays_ms": [0, 30, 30]})", 3, QSize(800, 600)},
         {R"({"frame_delays_ms": [10], "pixel_ratio": 0.5})", 1, QSize(400, 300)},
+        {R"({"frame_delays_ms": [0], "pixel_ratio": 1e12})", 1, QSize(3200, 2400)},  // at most 4 per pixel
         {R"({"frame_delays_ms": []})", 0, {}},
         {"{}", 0, {}},
     };

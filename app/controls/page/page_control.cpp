@@ -44,6 +44,7 @@ namespace {
 constexpr int kResizeDebounceMs = 100;
 constexpr int kViewTransitionMs = 300;
 constexpr Duration kThemeAnimation{200'000};
+constexpr double kMaxPixelRatio = 4;
 
 // Calls a function for the window's events it cares about.
 class EventWatch final : public QObject {
@@ -469,8 +470,10 @@ Value PageControl::capturePng(const Value& args) {
     if (image.isNull()) return Value();
     const Value* ratio = args.isMap() ? args.map().find("pixel_ratio") : nullptr;
     if (ratio && ratio->isNumber() && ratio->asNumber() > 0) {
+        // Capped so that an absurd ratio cannot ask for a frame beyond any memory.
+        const double scale = std::min(ratio->asNumber(), kMaxPixelRatio);
         const QSize logical = window->size();
-        image = image.scaled(QSize(int(logical.width() * ratio->asNumber()), int(logical.height() * ratio->asNumber())),
+        image = image.scaled(QSize(int(logical.width() * scale), int(logical.height() * scale)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QByteArray png;
