@@ -35,8 +35,8 @@ public:
 
     void start();
     ZunaApp* app() const { return app_.get(); }
-    // Where the host hands over routes the platform sends the application
-    // (e.g. a route given to a second launch); the page takes them.
+    // Where the host hands over routes the platform sends the application;
+    // installed by start(), read by the top-level page.
     DeepLinkBootstrap& deepLinks() const { return *deepLinks_; }
     BootOverlay* overlay() const { return overlay_.get(); }
 

@@ -144,7 +144,9 @@ bool between(const QColor& c, const QColor& from, const QColor& to) {
 }
 
 TEST_F(PageShellTest, ThemeModeSwitchFadesFromTheOldColoursToTheNew) {
-    show(R"([{"_c": "View", "_i": 3, "controls": []}])");
+    show(R"([{"_c": "View", "_i": 3, "controls": [
+        {"_c": "Text", "_i": 4, "value": "Order 7", "size": 24},
+        {"_c": "Container", "_i": 5, "width": 200, "height": 60, "bgcolor": "primary", "border_radius": 12}]}])");
     const QColor light = themeColor(page()->property("_lightTheme"), theme::ThemeColor::ScaffoldBackground);
     const QColor dark = themeColor(page()->property("_darkTheme"), theme::ThemeColor::ScaffoldBackground);
     const QPoint at(400, 300);
@@ -163,6 +165,7 @@ TEST_F(PageShellTest, ThemeModeSwitchFadesFromTheOldColoursToTheNew) {
         return sameColor(now, dark);
     }));
     EXPECT_TRUE(midway);
+    shot("page_theme_fade_end");
 
     // The usual fade is over within a few frames of 200 ms.
     change(1, R"({"theme_mode": "light", "theme_animation_style": null})");

@@ -33,14 +33,17 @@ private:
     theme::ThemePtr light_, dark_;
 };
 
-// The root of the UI: themes, title, the route, the navigator of views
-// (the last visible view on top), the window's size and media reported to
-// the session, the page methods (screenshots, routes, device info), and the
-// page's services (its "_services" registry and its "window").
 class BootScreenLayer;
 class KeyboardEvents;
 class SemanticsOverlay;
 class ThemeFade;
+
+// The root of the UI: themes (cached on the page, changes faded), title,
+// the route (first from the platform's held route), the navigator of views
+// (the last visible view on top), the window's size and media reported to
+// the session, the platform's locales, the page methods (screenshots and
+// frame sequences, routes, device info), the accessibility overlay, and the
+// page's services (its "_services" registry and its "window").
 
 class PageControl final : public Element, private ViewNavigation {
 public:
