@@ -12,9 +12,10 @@ namespace zuna {
 class BuildOwner;
 class SemanticsItem;
 
-// The page's accessibility overlay: a thin box round every shown control
-// that has a semantic label or acts as a button, with the label in it. The
-// boxes follow the controls' items as laid out in each frame.
+// The page's accessibility overlay: every shown control that has a semantic
+// label or acts as a button is veiled, outlined with a thin box and named by
+// its label. The boxes follow the controls' items as laid out in each frame;
+// walking the controls every frame is fine for a debugging aid.
 class SemanticsOverlay {
 public:
     SemanticsOverlay(QQuickItem& page, std::weak_ptr<Control> pageControl, BuildOwner& owner);
