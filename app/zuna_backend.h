@@ -22,7 +22,9 @@
 namespace zuna {
 
 class BootStatusObservable;
+class DeepLinkBootstrap;
 class OneShot;
+class PlatformLocales;
 class WindowManager;
 class WindowStateSource;
 struct AssetSource;
@@ -56,6 +58,10 @@ struct ZunaBackendOptions {
     // Makes bridges for nested applications with "inproc://" URLs, when the
     // in-process bridge is set up.
     NestedBridgeProvider nestedBridges;
+    // Routes the platform pushes: the process's, for the top-level page only.
+    std::shared_ptr<DeepLinkBootstrap> deepLinks;
+    // The platform's preferred locales; the system's when not given.
+    std::shared_ptr<PlatformLocales> locales;
 };
 
 struct PageSize {

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "controls/core/zuna_extension.h"
+#include "routing/deep_link_bootstrap.h"
 #include "startup/boot_overlay.h"
 #include "startup/boot_sequence.h"
 #include "startup/prod_app.h"
@@ -18,7 +19,8 @@ BootHost::BootHost(StartupState& state, StartupPaths paths, QQuickItem* parentIt
       paths_(std::move(paths)),
       parentItem_(parentItem),
       engine_(engine),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)),
+      deepLinks_(std::make_shared<DeepLinkBootstrap>()) {}
 
 BootHost::~BootHost() {
     overlay_.reset();
@@ -29,6 +31,7 @@ BootHost::~BootHost() {
 void BootHost::start() {
     // Once for the application, before the first UI is shown.
     for (const auto& extension : settings_.extensions) extension->initialize();
+    deepLinks_->install();
     overlay_ = std::make_unique<BootOverlay>(settings_.extensions, settings_.bootScreenOptions, state_.bootStatus,
                                              engine_, parentItem_, state_.windowManager);
     run();
@@ -53,6 +56,7 @@ QCoro::Task<void> BootHost::run() {
     options.bootScreenOptions = settings_.bootScreenOptions;
     options.extensions = settings_.extensions;
     options.windowManager = state_.windowManager;
+    options.deepLinks = deepLinks_;
     app_ = std::make_unique<ZunaApp>(std::move(options), parentItem_, engine_);
 }
 

@@ -14,6 +14,7 @@ class QQuickItem;
 namespace zuna {
 
 class BootOverlay;
+class DeepLinkBootstrap;
 class ProdApp;
 struct StartupState;
 class ZunaApp;
@@ -34,6 +35,9 @@ public:
 
     void start();
     ZunaApp* app() const { return app_.get(); }
+    // Where the host hands over routes the platform sends the application;
+    // installed by start(), read by the top-level page.
+    DeepLinkBootstrap& deepLinks() const { return *deepLinks_; }
     BootOverlay* overlay() const { return overlay_.get(); }
 
 private:
@@ -44,6 +48,7 @@ private:
     QQuickItem* parentItem_;
     QQmlEngine& engine_;
     StartupSettings settings_;
+    std::shared_ptr<DeepLinkBootstrap> deepLinks_;
     std::unique_ptr<BootOverlay> overlay_;
     std::unique_ptr<ProdApp> prodApp_;
     std::unique_ptr<ZunaApp> app_;

@@ -50,7 +50,15 @@ class Page(Control):
 
     The client always sends the page's "route_change", "resize",
     "media_change" and similar events; they reach a handler when one is set
-    (`page.on_resize = ...`) and are otherwise ignored.
+    (`page.on_resize = ...`) and are otherwise ignored. "locale_change" is
+    sent only while `on_locale_change` is set; its data holds "locales", the
+    system's preferred locales as {"language_code", "country_code",
+    "script_code"} maps.
+
+    Shell properties besides the theme ones: `theme_animation_style` (how a
+    theme change fades, {"duration": ms, "curve": name}; 200 ms linear when
+    unset), `show_semantics_debugger` (outlines what assistive technology is
+    told), `enable_screenshots` (needed by the capture methods).
     """
 
     _type = "Page"
@@ -115,3 +123,24 @@ class Page(Control):
         """Appends controls to the first view and sends the change."""
         self.controls.extend(controls)
         self.update()
+
+    async def take_screenshot(self, delay=20, pixel_ratio=None, timeout=30):
+        """PNG bytes of the page after `delay` milliseconds; None unless
+        `enable_screenshots` is set and the page is on screen."""
+        args = {"delay": delay}
+        if pixel_ratio is not None:
+            args["pixel_ratio"] = pixel_ratio
+        return await self.invoke_method("take_screenshot", args, timeout=timeout)
+
+    async def take_animation(self, frame_delays_ms=(), pixel_ratio=None, timeout=30):
+        """A list of PNG frames, one after each delay (milliseconds, waited in
+        turn); shorter when the page goes or a frame cannot be captured.
+        None unless `enable_screenshots` is set."""
+        args = {"frame_delays_ms": list(frame_delays_ms)}
+        if pixel_ratio is not None:
+            args["pixel_ratio"] = pixel_ratio
+        return await self.invoke_method("take_animation", args, timeout=timeout)
+
+    async def push_route(self, route):
+        """Moves the client to `route`, which comes back as "route_change"."""
+        await self.invoke_method("push_route", {"route": route})

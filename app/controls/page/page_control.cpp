@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QLocale>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QCoroTask>
@@ -21,13 +21,20 @@
 #include "controls/core/control_host.h"
 #include "controls/core/event_watch.h"
 #include "layout/box_constraints.h"
+#include "routing/deep_link_bootstrap.h"
+#include "routing/route_uri.h"
+#include "services/qt_platform_locales.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
+#include "utils/parsers/animation.h"
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
 #include "utils/theme/theme_parse.h"
+#include "utils/theme/theme_value.h"
 #include "boot_screen_layer.h"
 #include "keyboard_events.h"
+#include "semantics_overlay.h"
+#include "theme_fade.h"
 #include "user_fonts.h"
 #include "view_control.h"
 #include "zuna_backend.h"
@@ -37,6 +44,8 @@ namespace {
 
 constexpr int kResizeDebounceMs = 100;
 constexpr int kViewTransitionMs = 300;
+constexpr Duration kThemeAnimation{200'000};
+constexpr double kMaxPixelRatio = 4;
 
 const char* lifecycleName(Qt::ApplicationState state) {
     switch (state) {
@@ -67,25 +76,18 @@ AssetLocation assetsOf(const ZunaBackend& session) {
     return {session.options().pageUri.toStdString(), session.options().assetsDir.toStdString()};
 }
 
-Value localeList() {
-    List locales;
-    for (const QString& tag : QLocale::system().uiLanguages()) {
-        const QLocale l(tag);
-        locales.push_back(Value(Map{{"language_code", QLocale::languageToCode(l.language()).toStdString()},
-                                    {"country_code", QLocale::territoryToCode(l.territory()).toStdString()},
-                                    {"script_code", QLocale::scriptToCode(l.script()).toStdString()}}));
-    }
-    return Value(std::move(locales));
-}
-
 }  // namespace
 
 void PageThemes::update(const Control& page, const AssetLocation& assets) {
     const Value& record = page.property("theme");
     const Value& darkRecord = page.property("dark_theme");
-    if (light_ && record == themeRecord_ && darkRecord == darkRecord_) return;
-    light_ = theme::parseTheme(record, assets, Brightness::Light);
-    dark_ = theme::parseTheme(darkRecord.isNil() ? record : darkRecord, assets, Brightness::Dark);
+    // Each theme is built again only when its own record changed, so that the
+    // other keeps its identity: no fade, cache write or rebuild for it.
+    const bool newLight = !light_ || record != themeRecord_;
+    if (newLight) light_ = theme::parseTheme(record, assets, Brightness::Light);
+    if (!dark_ || darkRecord != darkRecord_ || (darkRecord.isNil() && newLight)) {
+        dark_ = theme::parseTheme(darkRecord.isNil() ? record : darkRecord, assets, Brightness::Dark);
+    }
     themeRecord_ = record;
     darkRecord_ = darkRecord;
 }
@@ -93,7 +95,9 @@ void PageThemes::update(const Control& page, const AssetLocation& assets) {
 PageControl::PageControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
-      services_(*context.session) {
+      services_(*context.session),
+      locales_(context.session->options().locales ? context.session->options().locales
+                                                   : std::make_shared<QtPlatformLocales>()) {
     debugLog("Page.initState: " + std::to_string(this->control()->id()));
     resizeDebounce_.setSingleShot(true);
     resizeDebounce_.setInterval(kResizeDebounceMs);
@@ -112,7 +116,10 @@ PageControl::PageControl(ControlPtr control, const BuildContext& context)
         showBootScreen();
     });
     keyboard_ = std::make_unique<KeyboardEvents>(this->control());
-    setRoute("/");
+    lastLocales_ = locales_->preferred();
+    localeListener_ = locales_->listen([this] { onLocalesChanged(); });
+    themeFade_ = std::make_unique<ThemeFade>(*root_);
+    setRoute(initialRoute());
     const std::weak_ptr<Control> page = this->control();
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, keyboard_.get(),
                      [page](Qt::ApplicationState state) {
@@ -127,6 +134,10 @@ PageControl::~PageControl() {
     debugLog("Page.dispose: " + std::to_string(control()->id()));
     if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
     keyboard_->detach();
+    if (const auto& deepLinks = context().session->options().deepLinks) deepLinks->releaseRouter(this);
+    locales_->unlisten(localeListener_);
+    semantics_.reset();
+    themeFade_.reset();
     bootScreen_.reset();
     control()->removeInvokeMethodListener(methodListener_);
     services_.dispose();
@@ -135,6 +146,28 @@ PageControl::~PageControl() {
 
 QQuickItem* PageControl::item() const {
     return root_.get();
+}
+
+// A nested page starts at the root. The top-level page starts where the
+// platform sent the application before it was ready, and from now on takes
+// the platform's routes itself.
+std::string PageControl::initialRoute() {
+    const ZunaBackendOptions& options = context().session->options();
+    if (options.controlId || !options.deepLinks) return "/";
+    const std::string route = normalizeRoute(options.deepLinks->take().value_or("/"));
+    options.deepLinks->markRouterReady(this, [this](const std::string& pushed) {
+        const std::string normalized = normalizeRoute(pushed);
+        debugLog("ZunaRouteInformationProvider.didPushRouteInformation: " + route_ + " -> " + normalized);
+        setRoute(normalized);
+    });
+    return route;
+}
+
+void PageControl::onLocalesChanged() {
+    std::vector<PlatformLocale> locales = locales_->preferred();
+    if (locales == lastLocales_) return;
+    lastLocales_ = std::move(locales);
+    control()->triggerEvent("locale_change", Value(Map{{"locales", localesValue(lastLocales_)}}));
 }
 
 void PageControl::setRoute(const std::string& route) {
@@ -151,6 +184,7 @@ void PageControl::update() {
     design_ = page.adaptive().value_or(false) && (platform == "iOS" || platform == "macOS") ? Design::Cupertino
                                                                                            : Design::Material;
     themes_.update(page, assetsOf(session));
+    cacheThemes();
     dark_ = session.darkBrightness();
     const auto mode = theme::getThemeMode(page);
     const bool light = mode == ThemeMode::Light || ((!mode || mode == ThemeMode::System) && !dark_);
@@ -159,6 +193,8 @@ void PageControl::update() {
     BuildContext below = context();
     below.theme = light ? themes_.light() : themes_.dark();
     below.rtl = getBool(page, "rtl", false);
+    showTheme(below.theme);
+    showSemantics(below.theme);
 
     UserFonts::load(page, assetsOf(session), [owner = context().owner] { owner->scheduleLayout(); });
     showViews(below);
@@ -173,6 +209,38 @@ void PageControl::update() {
         window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
                                      : QColor(Qt::white));
     }
+}
+
+// Client-only properties that hold the built themes; written only when the
+// theme object changed, and without a notification, so never a rebuild.
+void PageControl::cacheThemes() {
+    Control& page = *control();
+    Map changed;
+    if (theme::themeOf(page.property("_lightTheme")) != themes_.light()) {
+        changed.append("_lightTheme", theme::themeValue(themes_.light()));
+    }
+    if (theme::themeOf(page.property("_darkTheme")) != themes_.dark()) {
+        changed.append("_darkTheme", theme::themeValue(themes_.dark()));
+    }
+    if (!changed.empty()) page.updateProperties(changed, false, false);
+}
+
+// The theme in force changed: fade from the old one, before the elements below take the new one.
+void PageControl::showTheme(const theme::ThemePtr& theme) {
+    if (shownTheme_ && theme != shownTheme_) {
+        const auto style = getAnimationStyle(*control(), "theme_animation_style").value_or(AnimationStyle{});
+        themeFade_->start(style.duration.value_or(kThemeAnimation), style.curve.value_or(Curve::Linear));
+    }
+    shownTheme_ = theme;
+}
+
+void PageControl::showSemantics(const theme::ThemePtr& theme) {
+    if (!getBool(*control(), "show_semantics_debugger", false)) {
+        semantics_.reset();
+        return;
+    }
+    if (!semantics_) semantics_ = std::make_unique<SemanticsOverlay>(*root_, control(), *context().owner);
+    semantics_->setTheme(theme);
 }
 
 void PageControl::showViews(const BuildContext& below) {
@@ -309,6 +377,7 @@ Size PageControl::layout(const BoxConstraints& constraints) {
         top.layout(tight(size));
         top.setOffset(Offset{0, 0});
     }
+    if (semantics_) semantics_->refresh();
     reportMetrics(size);
     return size;
 }
@@ -334,6 +403,7 @@ void PageControl::reportMetrics(Size size) {
 QCoro::Task<Value> PageControl::onMethod(std::string name, Value args) {
     debugLog("Page." + name + "(" + args.toString() + ")");
     if (name == "take_screenshot") co_return co_await takeScreenshot(args);
+    if (name == "take_animation") co_return co_await takeAnimation(args);
     if (name == "push_route") {
         const Value* route = args.isMap() ? args.map().find("route") : nullptr;
         if (!route || !route->isText()) throw ZunaError("push_route: \"route\" is required");
@@ -346,33 +416,65 @@ QCoro::Task<Value> PageControl::onMethod(std::string name, Value args) {
                             {"user_name", qEnvironmentVariable("USER").toStdString()},
                             {"product_name", QSysInfo::prettyProductName().toStdString()},
                             {"build_lab", QSysInfo::kernelVersion().toStdString()},
-                            {"locales", localeList()}});
+                            {"locales", localesValue(locales_->preferred())}});
     }
     if (name == "set_allowed_device_orientations") co_return Value();
     throw ZunaError("Unknown Page method: " + name);
 }
 
 QCoro::Task<Value> PageControl::takeScreenshot(const Value& args) {
-    const Map empty;
-    const Map& a = args.isMap() ? args.map() : empty;
     if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
-    const Value* delay = a.find("delay");
+    const Value* delay = args.isMap() ? args.map().find("delay") : nullptr;
     const auto wait = delay ? parseDuration(*delay) : std::nullopt;
+    const QPointer<QQuickItem> alive = root_.get();
     co_await QCoro::sleepFor(std::chrono::milliseconds(wait ? wait->microseconds / 1000 : 20));
+    if (!alive) co_return Value();
+    co_return capturePng(args);
+}
+
+// One frame after each delay, in order; stops at the first frame that cannot
+// be captured or when the page goes.
+QCoro::Task<Value> PageControl::takeAnimation(const Value& args) {
+    if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
+    const Value* delays = args.isMap() ? args.map().find("frame_delays_ms") : nullptr;
+    const List none;
+    const List& list = delays && delays->isList() ? delays->list() : none;
+    std::vector<int64_t> waits;
+    for (const Value& delay : list) waits.push_back(delay.isNumber() ? std::max<int64_t>(0, int64_t(delay.asNumber())) : 0);
+    const QPointer<QQuickItem> alive = root_.get();
+    List frames;
+    for (const int64_t wait : waits) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(wait));
+        if (!alive) break;
+        Value frame = capturePng(args);
+        if (frame.isNil()) break;
+        frames.push_back(std::move(frame));
+    }
+    co_return Value(std::move(frames));
+}
+
+// The window as PNG at the "pixel_ratio" of the arguments (the display's when
+// absent); nil when the page is not on screen or the frame cannot be had.
+Value PageControl::capturePng(const Value& args) {
     QQuickWindow* window = root_->window();
-    if (!window || !window->isExposed()) co_return Value();
+    if (!window || !window->isExposed()) return Value();
     context().owner->flush();
     QImage image = window->grabWindow();
-    if (const Value* ratio = a.find("pixel_ratio"); ratio && ratio->isNumber() && ratio->asNumber() > 0) {
+    if (image.isNull()) return Value();
+    const Value* ratio = args.isMap() ? args.map().find("pixel_ratio") : nullptr;
+    if (ratio && ratio->isNumber() && ratio->asNumber() > 0) {
+        // Capped so that an absurd ratio cannot ask for a frame beyond any memory.
+        const double scale = std::min(ratio->asNumber(), kMaxPixelRatio);
         const QSize logical = window->size();
-        image = image.scaled(QSize(int(logical.width() * ratio->asNumber()), int(logical.height() * ratio->asNumber())),
+        image = image.scaled(QSize(int(logical.width() * scale), int(logical.height() * scale)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    co_return Value::bytes(std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())));
+    if (!image.save(&buffer, "PNG")) return Value();
+    image = QImage();  // the frame goes before the next one is taken
+    return Value::bytes(std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())));
 }
 
 }  // namespace zuna

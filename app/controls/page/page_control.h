@@ -11,6 +11,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "services/platform_locales.h"
 #include "services/service_registry.h"
 #include "utils/parsers/image_source.h"
 #include "utils/theme/theme.h"
@@ -32,12 +33,17 @@ private:
     theme::ThemePtr light_, dark_;
 };
 
-// The root of the UI: themes, title, the route, the navigator of views
-// (the last visible view on top), the window's size and media reported to
-// the session, the page methods (screenshots, routes, device info), and the
-// page's services (its "_services" registry and its "window").
 class BootScreenLayer;
 class KeyboardEvents;
+class SemanticsOverlay;
+class ThemeFade;
+
+// The root of the UI: themes (cached on the page, changes faded), title,
+// the route (first from the platform's held route), the navigator of views
+// (the last visible view on top), the window's size and media reported to
+// the session, the platform's locales, the page methods (screenshots and
+// frame sequences, routes, device info), the accessibility overlay, and the
+// page's services (its "_services" registry and its "window").
 
 class PageControl final : public Element, private ViewNavigation {
 public:
@@ -66,8 +72,15 @@ private:
     void watchWindow();
     QCoro::Task<Value> onMethod(std::string name, Value args);
     QCoro::Task<Value> takeScreenshot(const Value& args);
+    QCoro::Task<Value> takeAnimation(const Value& args);
+    Value capturePng(const Value& args);
     void reportMetrics(Size size);
     void setRoute(const std::string& route);
+    std::string initialRoute();
+    void onLocalesChanged();
+    void cacheThemes();
+    void showTheme(const theme::ThemePtr& theme);
+    void showSemantics(const theme::ThemePtr& theme);
 
     std::unique_ptr<QQuickItem> root_;
     ChildHosts views_;
@@ -92,6 +105,13 @@ private:
     std::unique_ptr<KeyboardEvents> keyboard_;
     std::unique_ptr<QObject> windowWatch_;  // back keys, lifecycle
     QQuickWindow* watchedWindow_ = nullptr;
+
+    std::shared_ptr<PlatformLocales> locales_;
+    PlatformLocales::ListenerId localeListener_ = 0;
+    std::vector<PlatformLocale> lastLocales_;
+    theme::ThemePtr shownTheme_;
+    std::unique_ptr<ThemeFade> themeFade_;
+    std::unique_ptr<SemanticsOverlay> semantics_;
 };
 
 }  // namespace zuna
