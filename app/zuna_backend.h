@@ -22,6 +22,7 @@
 namespace zuna {
 
 class BootStatusObservable;
+class ImageCache;
 class OneShot;
 class WindowManager;
 class WindowStateSource;
@@ -56,6 +57,10 @@ struct ZunaBackendOptions {
     // Makes bridges for nested applications with "inproc://" URLs, when the
     // in-process bridge is set up.
     NestedBridgeProvider nestedBridges;
+    // Images fetched from the network, kept for every session that shares
+    // it (a nested application shares its parent's). The application root
+    // makes one when none is given.
+    std::shared_ptr<ImageCache> imageCache;
 };
 
 struct PageSize {
