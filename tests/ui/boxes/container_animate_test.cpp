@@ -1,6 +1,7 @@
 // A Container with "animate" moves its size, padding and decoration to new
 // values and reports the end once; without it changes show at once.
 #include "box_fixture.h"
+#include "controls/paint/decoration_lerp.h"
 
 namespace zuna::test {
 namespace {
@@ -52,6 +53,34 @@ TEST_F(ContainerAnimateTest, WithoutAnimateOrWithInkAChangeShowsAtOnce) {
         // Back for the next case.
         change(5, R"({"width": 100, "bgcolor": "#0000ff"})");
     }
+}
+
+TEST(DecorationLerpTest, WhatOneEndLacksGrowsFromNothingAndTheRestJumps) {
+    const Color black = Color::fromArgb(0xff000000), red = Color::fromArgb(0xffff0000);
+    BoxDecoration a;
+    a.color = black;
+    a.borderRadius = BorderRadius::all(Radius::circular(10));
+    a.shadows = {BoxShadow{black, {0, 4}, 8, 0}};
+    BoxDecoration b;
+    b.color = red;
+    b.border = Border{BorderSide{red, 4}, BorderSide{red, 4}, BorderSide{red, 4}, BorderSide{red, 4}};
+    b.shape = BoxShape::Circle;
+
+    EXPECT_EQ(lerp(a, b, 0), a);
+    const BoxDecoration half = lerp(a, b, 0.5);
+    EXPECT_EQ(half.color, (Color{1, 0.5, 0, 0}));
+    ASSERT_TRUE(half.border);
+    EXPECT_EQ(half.border->top.width, 2);
+    EXPECT_EQ(half.border->top.color, red.withAlpha(0.5)) << "the side fades in in its own colour";
+    ASSERT_EQ(half.shadows.size(), 1u);
+    EXPECT_EQ(half.shadows[0].color, black.withAlpha(0.5)) << "the shadow fades out where it is";
+    EXPECT_EQ(half.shadows[0].offset.y, 4);
+    EXPECT_EQ(half.shape, BoxShape::Circle);
+    EXPECT_FALSE(half.borderRadius) << "a circle has no radii";
+    // Curves that overshoot leave no negative widths or radii.
+    const BoxDecoration under = lerp(b, a, 1.5);
+    EXPECT_EQ(under.border->top.width, 0);
+    EXPECT_EQ(under.borderRadius->topLeft.x, 15);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "box_fixture.h"
+#include "controls/paint/image_cache.h"
 #include "support/log_capture.h"
 #include "support/loopback_http.h"
 
@@ -81,6 +82,49 @@ TEST_F(NetworkImageTest, AMissingImageIsLoggedAndPaintsNothing) {
     ASSERT_TRUE(runUntil([&] { return log.has("Error loading image"); }, std::chrono::seconds(3)));
     EXPECT_TRUE(log.has("HTTP 404"));
     EXPECT_TRUE(sameColor(middle(shot("network_image_missing"), 5), white));
+}
+
+// The cache on its own: what it keeps within its budget, and who it calls.
+TEST(ImageCacheTest, TheLeastRecentlyUsedImageGoesOnceTheBudgetIsFull) {
+    LoopbackHttp http;
+    http.serve("/a.png", png(red));
+    http.serve("/b.png", png(white));
+    // Room for one 8 × 8 image only.
+    ImageCache cache(8 * 8 * 4);
+    QObject receiver;
+    auto fetch = [&](const char* path) {
+        QImage got;
+        bool done = false;
+        cache.fetch(http.url(path), &receiver, [&](const QImage& image) {
+            got = image;
+            done = true;
+        });
+        EXPECT_TRUE(runUntil([&] { return done; }, std::chrono::seconds(3)));
+        return got;
+    };
+    EXPECT_EQ(fetch("/a.png").pixelColor(0, 0), red);
+    EXPECT_EQ(fetch("/a.png").pixelColor(0, 0), red);
+    EXPECT_EQ(http.requests("/a.png"), 1);
+    EXPECT_EQ(fetch("/b.png").pixelColor(0, 0), white);
+    EXPECT_EQ(fetch("/a.png").pixelColor(0, 0), red);
+    EXPECT_EQ(http.requests("/a.png"), 2) << "pushed out by the second image";
+}
+
+TEST(ImageCacheTest, AReceiverGoneBeforeTheImageArrivesIsNotCalled) {
+    LoopbackHttp http;
+    http.serve("/a.png", png(red));
+    http.hold();
+    ImageCache cache;
+    int calls = 0;
+    auto receiver = std::make_unique<QObject>();
+    cache.fetch(http.url("/a.png"), receiver.get(), [&](const QImage&) { ++calls; });
+    QObject stays;
+    cache.fetch(http.url("/a.png"), &stays, [&](const QImage&) { calls += 10; });
+    ASSERT_TRUE(runUntil([&] { return http.requests("/a.png") == 1; }));
+    receiver.reset();
+    http.release();
+    ASSERT_TRUE(runUntil([&] { return calls != 0; }, std::chrono::seconds(3)));
+    EXPECT_EQ(calls, 10);
 }
 
 }  // namespace
