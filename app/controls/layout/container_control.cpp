@@ -125,8 +125,8 @@ void ContainerControl::animateLook(bool ink) {
     animate_ = ink ? std::nullopt : getAnimation(c, "animate");
     if (!animate_ && !animation_) return;
     if (!animation_) animation_ = std::make_unique<ContainerAnimation>();
-    const ContainerLook target{padding_,          alignment_, decoration_, getDouble(c, "width"),
-                               getDouble(c, "height"), getEdgeInsets(c, "margin")};
+    const ContainerLook target{padding_, alignment_, decoration_, getDouble(c, "width"), getDouble(c, "height"),
+                               getEdgeInsets(c, "margin")};
     const std::weak_ptr<Control> weak = control();
     animation_->setTarget(target, animate_, [this] { showLook(); }, [weak] {
         auto ctl = weak.lock();

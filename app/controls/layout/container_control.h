@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controls/core/child_hosts.h"
 #include "container_ink.h"
+#include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
 #include "utils/parsers/animation.h"
 #include "utils/parsers/decoration.h"

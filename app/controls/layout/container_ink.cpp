@@ -23,11 +23,11 @@ void ContainerInk::update(bool on, const Control& control, const theme::Theme* t
         pointer.setFeedback(ink_);
     }
     using zuna::theme::ThemeColor;
-    // Without a theme: the light scheme's on-surface colour at the state-layer opacities.
-    const Color onSurface = Color::fromArgb(0xff1d1b20);
-    InkItem::Look look{theme ? theme->color(ThemeColor::Splash) : onSurface.withAlpha(0.1),
-                       theme ? theme->color(ThemeColor::Highlight) : onSurface.withAlpha(0.1),
-                       theme ? theme->color(ThemeColor::Hover) : onSurface.withAlpha(0.08)};
+    InkItem::Look look{};  // no theme yet: only "ink_color" shows
+    if (theme) {
+        look = {theme->color(ThemeColor::Splash), theme->color(ThemeColor::Highlight),
+                theme->color(ThemeColor::Hover)};
+    }
     if (auto splash = getColor(control, "ink_color", theme)) look.splash = *splash;
     ink_->setLook(look);
     const bool circle = decoration && decoration->shape == BoxShape::Circle;

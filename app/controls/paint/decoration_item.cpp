@@ -32,7 +32,8 @@ public:
             if (provider) image_ = loadDecorationImage(*provider);
             return;
         }
-        images->fetch(QString::fromStdString(provider->location), this, [this, url = provider->location](const QImage& image) {
+        const std::string url = provider->location;
+        images->fetch(QString::fromStdString(url), this, [this, url](const QImage& image) {
             // A source changed meanwhile has its own request.
             if (!provider_ || provider_->location != url) return;
             image_ = image;
