@@ -123,7 +123,8 @@ void ContainerControl::animateLook(bool ink) {
     const Control& c = *control();
     // Only the plain box animates.
     animate_ = ink ? std::nullopt : getAnimation(c, "animate");
-    if (!animate_ && !animation_) return;
+    // Followed even without "animate", so that a change that brings it
+    // starts from what was shown, as the host's size and margin do.
     if (!animation_) animation_ = std::make_unique<ContainerAnimation>();
     const ContainerLook target{padding_, alignment_, decoration_, getDouble(c, "width"), getDouble(c, "height"),
                                getEdgeInsets(c, "margin")};

@@ -19,26 +19,40 @@ protected:
 };
 
 TEST_F(ContainerAnimateTest, SizePaddingAndColourMoveTogetherAndTheEndIsReportedOnce) {
-    showBox(R"("animate": {"duration": 300, "curve": "easeInOut"})");
-    change(5, R"({"width": 200, "bgcolor": "#ff0000", "padding": 20})");
-    // Somewhere on the way: all three between their ends at the same time.
-    bool between = false;
-    ASSERT_TRUE(runUntil([&] {
-        const double width = geometry(5).width(), inset = geometry(6).left() - geometry(5).left();
-        const QColor c = fill();
-        between = width > 100 && width < 200 && inset > 0 && inset < 20 && c.red() > 20 && c.blue() > 20;
-        return between || sent->events("animation_end").size() > 0;
-    }, std::chrono::seconds(2)));
-    shot("container_animating");
-    EXPECT_TRUE(between);
+    // Set from the start, or brought by the change itself.
+    struct Case {
+        const char* shown;
+        const char* change;
+    };
+    for (const Case& c : {Case{R"("animate": {"duration": 300, "curve": "easeInOut"})",
+                               R"({"width": 200, "bgcolor": "#ff0000", "padding": 20})"},
+                          Case{R"("ink": false)", R"({"width": 200, "bgcolor": "#ff0000", "padding": 20,
+                               "animate": {"duration": 300, "curve": "easeInOut"}})"}}) {
+        SCOPED_TRACE(c.change);
+        sent->messages.clear();
+        showBox(c.shown);
+        change(5, c.change);
+        // Somewhere on the way: all three between their ends at the same time.
+        bool between = false;
+        ASSERT_TRUE(runUntil([&] {
+            const double width = geometry(5).width(), inset = geometry(6).left() - geometry(5).left();
+            const QColor now = fill();
+            between = width > 100 && width < 200 && inset > 0 && inset < 20 && now.red() > 20 && now.blue() > 20;
+            return between || sent->events("animation_end").size() > 0;
+        }, std::chrono::seconds(2)));
+        shot("container_animating");
+        EXPECT_TRUE(between);
 
-    ASSERT_TRUE(runUntil([&] { return !sent->events("animation_end").empty(); }, std::chrono::seconds(2)));
-    EXPECT_EQ(sent->events("animation_end"), std::vector<Value>{Value("container")});
-    ASSERT_TRUE(runUntil([&] { return geometry(5).width() == 200; }));
-    EXPECT_EQ(geometry(6).left() - geometry(5).left(), 20);
-    EXPECT_TRUE(sameColor(fill(), QColor(255, 0, 0)));
-    runFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(sent->events("animation_end").size(), 1u);
+        ASSERT_TRUE(runUntil([&] { return !sent->events("animation_end").empty(); }, std::chrono::seconds(2)));
+        EXPECT_EQ(sent->events("animation_end"), std::vector<Value>{Value("container")});
+        ASSERT_TRUE(runUntil([&] { return geometry(5).width() == 200; }));
+        EXPECT_EQ(geometry(6).left() - geometry(5).left(), 20);
+        EXPECT_TRUE(sameColor(fill(), QColor(255, 0, 0)));
+        runFor(std::chrono::milliseconds(100));
+        EXPECT_EQ(sent->events("animation_end").size(), 1u);
+        // Back for the next case, at once.
+        change(5, R"({"width": 100, "bgcolor": "#0000ff", "padding": 0, "animate": null})");
+    }
 }
 
 TEST_F(ContainerAnimateTest, WithoutAnimateOrWithInkAChangeShowsAtOnce) {
