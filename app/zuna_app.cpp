@@ -5,6 +5,7 @@
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
 #include "controls/core/item_factory.h"
+#include "controls/paint/image_cache.h"
 #include "controls/zuna_core_extension.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
@@ -22,6 +23,7 @@ ZunaApp::ZunaApp(ZunaBackendOptions options, QQuickItem* parentItem, QQmlEngine&
         options.extensions.push_back(std::make_shared<ZunaCoreExtension>());
     }
     extensions_ = options.extensions;
+    if (!options.imageCache) options.imageCache = std::make_shared<ImageCache>();
     session_ = std::make_unique<ZunaBackend>(std::move(options));
     owner_->setLayoutPass([this] { layoutPass(); });
     connect(parentItem_, &QQuickItem::widthChanged, owner_.get(), &BuildOwner::scheduleLayout);

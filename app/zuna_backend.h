@@ -23,6 +23,7 @@ namespace zuna {
 
 class BootStatusObservable;
 class DeepLinkBootstrap;
+class ImageCache;
 class OneShot;
 class PlatformLocales;
 class WindowManager;
@@ -62,6 +63,10 @@ struct ZunaBackendOptions {
     std::shared_ptr<DeepLinkBootstrap> deepLinks;
     // The platform's preferred locales; the system's when not given.
     std::shared_ptr<PlatformLocales> locales;
+    // Images fetched from the network, kept for every session that shares
+    // it (a nested application shares its parent's). The application root
+    // makes one when none is given.
+    std::shared_ptr<ImageCache> imageCache;
 };
 
 struct PageSize {

@@ -79,6 +79,16 @@ class Stack(Control):
 
 
 class Container(Control):
+    """A box around one `content`: size, padding, margin, alignment and a
+    decoration (`bgcolor`, `border`, `border_radius`, `shadow`, `image`...).
+
+    `ink=True` with a handler (`on_click`, `on_tap_down`, `on_long_press`,
+    `on_hover`) or a `url` answers presses with a Material splash in
+    `ink_color` (the theme's by default). `animate` (milliseconds, True for
+    one second, or `{"duration": 300, "curve": "easeOut"}`) moves size,
+    padding, margin, alignment and decoration to new values and calls
+    `on_animation_end` with "container" when done; ink boxes do not animate."""
+
     _type = "Container"
 
     def __init__(self, content=None, **props):

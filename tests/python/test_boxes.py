@@ -1,5 +1,5 @@
 import zuna
-from zuna import Card, Icon, ResponsiveRow, Text
+from zuna import Card, Container, Icon, ResponsiveRow, Text
 
 
 def test_card_keeps_its_margin_from_the_common_wrapper(harness):
@@ -28,3 +28,18 @@ def test_every_box_type_is_exported():
     for name in ("Card", "Divider", "VerticalDivider", "SafeArea", "Placeholder", "RotatedBox",
                  "TransparentPointer", "ResponsiveRow"):
         assert getattr(zuna, name)._type == name
+
+
+def test_container_sends_its_ink_and_animation(harness):
+    box = Container(Text("a"), ink=True, ink_color="primary", on_click=lambda e: None,
+                    animate={"duration": 300, "curve": "easeOut"}, on_animation_end=lambda e: None)
+    harness.add(box)
+    props = harness.client(box).props
+    assert (props["ink"], props["ink_color"]) == (True, "primary")
+    assert props["animate"] == {"duration": 300, "curve": "easeOut"}
+    assert props["on_click"] is True and props["on_animation_end"] is True
+    box.animate = 500
+    box.ink = False
+    harness.update(box)
+    harness.assert_in_step(box)
+    assert harness.client(box).props["animate"] == 500

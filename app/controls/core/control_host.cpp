@@ -139,7 +139,8 @@ void ControlHost::rebuild() {
                        {[this] { applyItemProperties(); }, [this] { markNeedsLayout(); },
                         [this](const char* what) {
                             if (control_->hasEventHandler("animation_end")) control_->triggerEvent("animation_end", Value(what));
-                        }});
+                        }},
+                       element_->boxAnimation());
     applyItemProperties();
     markNeedsLayout();
 }

@@ -11,6 +11,7 @@ class QQuickItem;
 namespace zuna {
 
 class ControlHost;
+struct ImplicitAnimation;
 
 // The UI element of one control: owns a small Qt Quick item subtree and keeps
 // it in step with the control. Built by an extension, held by the control's
@@ -38,6 +39,10 @@ public:
     // Re-reads the control's properties, updates items, reconciles children.
     virtual void update() = 0;
     virtual Wrapper wrapper() const { return Wrapper::Layout; }
+    // An animation for the box the host gives the element (its size and
+    // margin) when the element animates its box as a whole; the element
+    // reports the end itself. Null by default; valid until the next update().
+    virtual const ImplicitAnimation* boxAnimation() const { return nullptr; }
 
     // Positions the item; the host adds its wrapper's offset first.
     void setOffset(Offset offset) override;

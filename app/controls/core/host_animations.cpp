@@ -4,7 +4,8 @@
 
 namespace zuna {
 
-void HostAnimations::update(const Control& c, const CommonProps& props, const Hooks& hooks) {
+void HostAnimations::update(const Control& c, const CommonProps& props, const Hooks& hooks,
+                            const ImplicitAnimation* box) {
     props_ = props;
     auto ended = [&hooks](const char* what) -> std::function<void()> {
         return [ended = hooks.ended, what] { ended(what); };
@@ -22,9 +23,12 @@ void HostAnimations::update(const Control& c, const CommonProps& props, const Ho
     const auto align = getAnimation(c, "animate_align");
     animatesAlign_ = align.has_value();
     align_.setTarget(props.align.value_or(Alignment::center()), align, hooks.relayout, ended("align"));
-    const auto margin = getAnimation(c, "animate_margin");
+    auto margin = getAnimation(c, "animate_margin");
+    const bool boxMargin = !margin && box;
+    if (boxMargin) margin = *box;
     animatesMargin_ = margin.has_value();
-    margin_.setTarget(props.margin.value_or(EdgeInsets{}), margin, hooks.relayout, ended("margin"));
+    margin_.setTarget(props.margin.value_or(EdgeInsets{}), margin, hooks.relayout,
+                      boxMargin ? nullptr : ended("margin"));
 
     const auto position = getAnimation(c, "animate_position");
     animatesPosition_ = position.has_value();
@@ -40,7 +44,8 @@ void HostAnimations::update(const Control& c, const CommonProps& props, const Ho
     bottom_.setTarget(props.bottom.value_or(0), position, hooks.relayout, positionEnded);
     if (none && animatesPosition_) props_.left = props_.top = 0.0;
 
-    const auto size = getAnimation(c, "animate_size");
+    auto size = getAnimation(c, "animate_size");
+    if (!size && box) size = *box;
     animatesSize_ = size.has_value() && (props.width || props.height);
     width_.setTarget(props.width.value_or(0), size, hooks.relayout, nullptr);
     height_.setTarget(props.height.value_or(0), size, hooks.relayout, nullptr);

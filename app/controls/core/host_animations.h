@@ -23,7 +23,10 @@ public:
     };
 
     // Takes the new targets from the properties; call after each rebuild.
-    void update(const Control& control, const CommonProps& props, const Hooks& hooks);
+    // `box` animates size and margin where their own keys are unset,
+    // without reporting an end (its owner does).
+    void update(const Control& control, const CommonProps& props, const Hooks& hooks,
+                const ImplicitAnimation* box = nullptr);
 
     double opacity() const { return opacity_.value(); }
     double rotation() const { return rotation_.value(); }  // radians

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "container_animation.h"
 #include "controls/core/control_host.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
@@ -29,6 +30,9 @@ ContainerControl::ContainerControl(ControlPtr control, const BuildContext& conte
       decorationItem_(new DecorationItem(root_.get())),
       foregroundItem_(new DecorationItem(root_.get())) {
     foregroundItem_->setZ(1);
+    ImageCache* images = context.session->options().imageCache.get();
+    decorationItem_->setImageCache(images);
+    foregroundItem_->setImageCache(images);
 }
 
 ContainerControl::~ContainerControl() = default;
@@ -65,6 +69,9 @@ void ContainerControl::update() {
     root_->setClip(clip != ClipBehavior::None);
     root_->setEnabled(true);
     updatePointer();
+    const bool ink = wantsInk();
+    ink_.update(ink, c, context().theme.get(), decoration_, *root_, decorationItem_);
+    animateLook(ink);
     content_.reconcile(c.child("content"), context(), root_.get(), host());
 }
 
@@ -103,6 +110,39 @@ void ContainerControl::updatePointer() {
     }
     root_->setClickCursor(bool(h.tap) || bool(h.tapDown));
     root_->setHandlers(std::move(h));
+}
+
+bool ContainerControl::wantsInk() const {
+    const Control& c = *control();
+    if (!getBool(c, "ink", false) || c.disabled() || getBool(c, "ignore_interactions", false)) return false;
+    return getUrl(c) || c.hasEventHandler("click") || c.hasEventHandler("tap_down") ||
+           c.hasEventHandler("long_press") || c.hasEventHandler("hover");
+}
+
+void ContainerControl::animateLook(bool ink) {
+    const Control& c = *control();
+    // Only the plain box animates.
+    animate_ = ink ? std::nullopt : getAnimation(c, "animate");
+    // Followed even without "animate", so that a change that brings it
+    // starts from what was shown, as the host's size and margin do.
+    if (!animation_) animation_ = std::make_unique<ContainerAnimation>();
+    const ContainerLook target{padding_, alignment_, decoration_, getDouble(c, "width"), getDouble(c, "height"),
+                               getEdgeInsets(c, "margin")};
+    const std::weak_ptr<Control> weak = control();
+    animation_->setTarget(target, animate_, [this] { showLook(); }, [weak] {
+        auto ctl = weak.lock();
+        if (ctl && ctl->hasEventHandler("animation_end")) ctl->triggerEvent("animation_end", Value("container"));
+    });
+    showLook();
+}
+
+void ContainerControl::showLook() {
+    const ContainerLook& look = animation_->look();
+    decoration_ = look.decoration;
+    padding_ = look.padding;
+    alignment_ = look.alignment;
+    decorationItem_->setDecoration(decoration_);
+    markNeedsLayout();
 }
 
 EdgeInsets ContainerControl::contentInsets() const {
@@ -146,6 +186,10 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
     }
     decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
     foregroundItem_->setBox(QRectF(0, 0, size.width, size.height));
+    // The ink lies inside the border: the insets without the padding.
+    ink_.place(QRectF(0, 0, size.width, size.height)
+                   .adjusted(insets.left - padding_.left, insets.top - padding_.top, padding_.right - insets.right,
+                             padding_.bottom - insets.bottom));
     return size;
 }
 

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "container_ink.h"
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "utils/parsers/animation.h"
 #include "utils/parsers/decoration.h"
 
 namespace zuna {
 
+class ContainerAnimation;
 class DecorationItem;
 class PointerItem;
 
@@ -21,6 +24,7 @@ public:
     QQuickItem* item() const override;
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
+    const ImplicitAnimation* boxAnimation() const override { return animate_ ? &*animate_ : nullptr; }
 
 protected:
     double intrinsic(IntrinsicKind kind, double extent) override;
@@ -28,6 +32,9 @@ protected:
 private:
     EdgeInsets contentInsets() const;
     void updatePointer();
+    bool wantsInk() const;
+    void animateLook(bool ink);
+    void showLook();
 
     std::unique_ptr<PointerItem> root_;
     DecorationItem* decorationItem_;
@@ -36,6 +43,10 @@ private:
     std::optional<BoxDecoration> decoration_;
     EdgeInsets padding_{};
     std::optional<Alignment> alignment_;
+    ContainerInk ink_;
+    // "animate": the look moves to each new one; the members above show it.
+    std::optional<ImplicitAnimation> animate_;
+    std::unique_ptr<ContainerAnimation> animation_;
 };
 
 }  // namespace zuna

@@ -45,6 +45,7 @@ ZunaAppControl::ZunaAppControl(ControlPtr control, const BuildContext& context)
     if (auto v = getInt(c, "reconnect_timeout_ms")) options.reconnectTimeoutMs = int(*v);
     options.forcePyodide = getBool(c, "force_pyodide", false);
     options.extensions = parent.options().extensions;
+    options.imageCache = parent.options().imageCache;
     // Later changes of these properties do not make a new session: a new
     // session needs a new control.
     app_ = std::make_unique<ZunaApp>(std::move(options), root_.get(), *context.engine);

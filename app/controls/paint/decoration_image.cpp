@@ -28,7 +28,7 @@ QImage loadDecorationImage(const ImageProvider& provider) {
             image.load(QString::fromStdString(provider.location));
             break;
         case ImageProvider::Kind::Network:
-            debugLog("Decoration image from the network is not fetched: " + provider.location);
+            debugLog("Decoration image from the network needs the image cache: " + provider.location);
             return {};
     }
     if (image.isNull()) debugLog("Decoration image could not be decoded");

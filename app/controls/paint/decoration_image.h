@@ -12,7 +12,7 @@ namespace zuna {
 
 // The pixels of a decoration image from memory or a local file; a null
 // image (logged) when there are none or the provider is on the network,
-// which decorations do not fetch.
+// which ImageCache fetches instead.
 QImage loadDecorationImage(const ImageProvider& provider);
 
 // Where a fitted image goes: the part of the image shown (in its pixels)

@@ -9,6 +9,7 @@
 #include "box_outline.h"
 #include "box_painter.h"
 #include "decoration_image.h"
+#include "image_cache.h"
 
 namespace zuna {
 
@@ -19,13 +20,25 @@ public:
     using QQuickPaintedItem::QQuickPaintedItem;
     BoxDecoration decoration;
     double overhang = 0;
-    // The decoration image's pixels, loaded again only when its source changes.
-    void setImage(const std::optional<DecorationImage>& image) {
+    // The decoration image's pixels, loaded again only when its source
+    // changes; one from the network shows once it has arrived.
+    void setImage(const std::optional<DecorationImage>& image, ImageCache* images) {
         const std::optional<ImageProvider> provider =
             image ? std::optional<ImageProvider>(image->image) : std::nullopt;
         if (provider == provider_) return;
         provider_ = provider;
-        image_ = provider ? loadDecorationImage(*provider) : QImage();
+        image_ = QImage();
+        if (!provider || provider->kind != ImageProvider::Kind::Network || !images) {
+            if (provider) image_ = loadDecorationImage(*provider);
+            return;
+        }
+        const std::string url = provider->location;
+        images->fetch(QString::fromStdString(url), this, [this, url](const QImage& image) {
+            // A source changed meanwhile has its own request.
+            if (!provider_ || provider_->location != url) return;
+            image_ = image;
+            update();
+        });
     }
     void paint(QPainter* painter) override {
         const QRectF box(QPointF(overhang, overhang), size() - QSizeF(2 * overhang, 2 * overhang));
@@ -116,7 +129,7 @@ void DecorationItem::setDecoration(const std::optional<BoxDecoration>& decoratio
             painted_->setAntialiasing(true);
         }
         painted_->decoration = *decoration_;
-        painted_->setImage(decoration_->image);
+        painted_->setImage(decoration_->image, images_);
         painted_->overhang = overhang_;
         painted_->update();
     } else if (painted_) {
@@ -125,6 +138,10 @@ void DecorationItem::setDecoration(const std::optional<BoxDecoration>& decoratio
     }
     place();
     update();
+}
+
+void DecorationItem::setImageCache(ImageCache* images) {
+    images_ = images;
 }
 
 void DecorationItem::setBox(const QRectF& box) {

@@ -7,6 +7,7 @@
 
 namespace zuna {
 
+class ImageCache;
 class PaintedDecoration;
 
 // Draws a box decoration under its siblings. Plain decorations (a colour,
@@ -17,6 +18,9 @@ class DecorationItem : public QQuickItem {
 public:
     explicit DecorationItem(QQuickItem* parent = nullptr);
     ~DecorationItem() override;
+    // Where network images come from; without it they are not fetched.
+    // Set before the decoration that needs it.
+    void setImageCache(ImageCache* images);
     // Redraws only when the decoration really changed.
     void setDecoration(const std::optional<BoxDecoration>& decoration);
     // Where the box itself lies, in the parent's coordinates.
@@ -33,6 +37,7 @@ private:
     QRectF box_;
     double overhang_ = 0;
     PaintedDecoration* painted_ = nullptr;
+    ImageCache* images_ = nullptr;
 };
 
 }  // namespace zuna

@@ -20,9 +20,19 @@ PointerItem::PointerItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void PointerItem::setHandlers(Handlers handlers) {
     handlers_ = std::move(handlers);
+    accept();
+}
+
+void PointerItem::setFeedback(PointerFeedback* feedback) {
+    if (feedback_ && feedback_ != feedback && pressed_) feedback_->released();
+    feedback_ = feedback;
+    accept();
+}
+
+void PointerItem::accept() {
     const bool buttons = handlers_.tap || handlers_.tapDown || handlers_.longPress;
     setAcceptedMouseButtons(buttons ? Qt::LeftButton : Qt::NoButton);
-    setAcceptHoverEvents(bool(handlers_.hover));
+    setAcceptHoverEvents(bool(handlers_.hover) || feedback_);
 }
 
 void PointerItem::setClickCursor(bool on) {
@@ -33,6 +43,7 @@ void PointerItem::setClickCursor(bool on) {
 void PointerItem::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     longPressed_ = false;
+    if (feedback_) feedback_->pressed(event->scenePosition());
     if (handlers_.tapDown) handlers_.tapDown(event->position(), event->globalPosition());
     if (handlers_.longPress) longPressTimer_.start();
     event->accept();
@@ -40,23 +51,29 @@ void PointerItem::mousePressEvent(QMouseEvent* event) {
 
 void PointerItem::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
-    pressed_ = false;
-    longPressTimer_.stop();
+    endPress();
     // A release outside the item, or after a long press, is no tap.
     if (wasPressed && !longPressed_ && contains(event->position()) && handlers_.tap) handlers_.tap();
     event->accept();
 }
 
 void PointerItem::mouseUngrabEvent() {
+    endPress();
+}
+
+void PointerItem::endPress() {
+    if (pressed_ && feedback_) feedback_->released();
     pressed_ = false;
     longPressTimer_.stop();
 }
 
 void PointerItem::hoverEnterEvent(QHoverEvent*) {
+    if (feedback_) feedback_->hovered(true);
     if (handlers_.hover) handlers_.hover(true);
 }
 
 void PointerItem::hoverLeaveEvent(QHoverEvent*) {
+    if (feedback_) feedback_->hovered(false);
     if (handlers_.hover) handlers_.hover(false);
 }
 

@@ -7,6 +7,17 @@
 
 namespace zuna {
 
+// A visual response to the pointer (ink), told what a pointer item sees.
+// Points are in scene coordinates.
+class PointerFeedback {
+public:
+    virtual ~PointerFeedback() = default;
+    virtual void pressed(QPointF scenePos) = 0;
+    // The press is over: a tap, a release elsewhere or a lost grab.
+    virtual void released() = 0;
+    virtual void hovered(bool inside) = 0;
+};
+
 // An item that reports taps, presses, long presses and hover to callbacks.
 // It takes pointer input only while a callback is set, so that input passes
 // through to what lies below otherwise.
@@ -23,6 +34,9 @@ public:
     };
     void setHandlers(Handlers handlers);
     void setClickCursor(bool on);
+    // Not owned; null for none. Presses reach it only while a tap, tap-down
+    // or long-press callback is set; hover reaches it always.
+    void setFeedback(PointerFeedback* feedback);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,7 +46,11 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
 
 private:
+    void accept();
+    void endPress();
+
     Handlers handlers_;
+    PointerFeedback* feedback_ = nullptr;
     QTimer longPressTimer_;
     bool pressed_ = false;
     bool longPressed_ = false;

@@ -28,6 +28,12 @@ inline void mouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
     QCoreApplication::sendEvent(&window, &event);
 }
 
+// The pointer moved with no button held, as hovering does.
+inline void hover(QQuickWindow& window, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
 inline void drag(QQuickWindow& window, QPointF from, QPointF to) {
     mouse(window, QEvent::MouseButtonPress, from);
     mouse(window, QEvent::MouseMove, (from + to) / 2);
