@@ -45,11 +45,13 @@ void HostAnimations::update(const Control& c, const CommonProps& props, const Ho
     if (none && animatesPosition_) props_.left = props_.top = 0.0;
 
     auto size = getAnimation(c, "animate_size");
+    // Only "animate_size" follows the natural size: an animated box moves
+    // between the sizes it is given.
+    naturalAnimation_ = size && !props.width && !props.height ? size : std::nullopt;
     if (!size && box) size = *box;
     animatesSize_ = size.has_value() && (props.width || props.height);
     width_.setTarget(props.width.value_or(0), size, hooks.relayout, nullptr);
     height_.setTarget(props.height.value_or(0), size, hooks.relayout, nullptr);
-    naturalAnimation_ = size && !props.width && !props.height ? size : std::nullopt;
     relayout_ = hooks.relayout;
 }
 
