@@ -79,6 +79,18 @@ class Stack(Control):
 
 
 class Container(Control):
+    """A decorated box around one control.
+
+    Besides its decoration (`bgcolor`, `gradient`, `border`, `border_radius`,
+    `shape`, `shadow`, `image`), it takes painted effects: `clip_behavior`
+    ("none", "hardEdge", "antiAlias", "antiAliasWithSaveLayer"; antiAlias by
+    default when `border_radius` is set), `blend_mode` (how `bgcolor` or
+    `gradient` mixes with what lies below, such as "multiply"), `blur` (a
+    sigma, an [x, y] list or {"sigma_x", "sigma_y", "tile_mode"}: blurs what
+    lies behind the box) and `color_filter` ({"color", "blend_mode"}: over
+    the whole box, content included).
+    """
+
     _type = "Container"
 
     def __init__(self, content=None, **props):

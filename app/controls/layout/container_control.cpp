@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "controls/core/control_host.h"
+#include "controls/effects/box_effects.h"
+#include "controls/paint/box_painter.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
@@ -13,6 +15,7 @@
 #include "utils/parsers/borders.h"
 #include "utils/parsers/colors.h"
 #include "utils/parsers/decoration.h"
+#include "utils/parsers/effects.h"
 #include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/gradients.h"
 #include "utils/parsers/links.h"
@@ -26,8 +29,9 @@ namespace zuna {
 ContainerControl::ContainerControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       root_(std::make_unique<PointerItem>()),
-      decorationItem_(new DecorationItem(root_.get())),
-      foregroundItem_(new DecorationItem(root_.get())) {
+      effects_(std::make_unique<BoxEffects>(*context.items, root_.get())),
+      decorationItem_(new DecorationItem(effects_->body())),
+      foregroundItem_(new DecorationItem(effects_->body())) {
     foregroundItem_->setZ(1);
 }
 
@@ -48,7 +52,8 @@ void ContainerControl::update() {
     d.shadows = getBoxShadows(c, "shadow", theme).value_or(std::vector<BoxShadow>{});
     d.shape = getEnum<BoxShape>(c, "shape", BoxShape::Rectangle);
     if (d.shape != BoxShape::Circle) d.borderRadius = getBorderRadius(c, "border_radius");
-    d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
+    // Blending needs something to blend.
+    if (d.color || d.gradient) d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
     const DecorationContext decorationContext{theme, {context().session->options().pageUri.toStdString(),
                                                       context().session->options().assetsDir.toStdString()}};
     d.image = getDecorationImage(c, "image", decorationContext);
@@ -60,12 +65,15 @@ void ContainerControl::update() {
 
     padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
     alignment_ = getAlignment(c, "alignment");
-    const auto clip = getEnum<ClipBehavior>(c, "clip_behavior",
-                                            d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None);
-    root_->setClip(clip != ClipBehavior::None);
+    effects_->setLook({getEnum<ClipBehavior>(c, "clip_behavior",
+                                             d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None),
+                       d.shape == BoxShape::Circle, d.borderRadius.value_or(BorderRadius{}),
+                       getColorFilter(c, "color_filter", theme), getBlur(c, "blur"),
+                       decoration_ ? decoration_->backgroundBlendMode : std::nullopt, decorationItem_,
+                       decoration_ ? decorationOverhang(*decoration_) : 0});
     root_->setEnabled(true);
     updatePointer();
-    content_.reconcile(c.child("content"), context(), root_.get(), host());
+    content_.reconcile(c.child("content"), context(), effects_->content(), host());
 }
 
 void ContainerControl::updatePointer() {
@@ -146,6 +154,7 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
     }
     decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
     foregroundItem_->setBox(QRectF(0, 0, size.width, size.height));
+    effects_->setSize(QSizeF(size.width, size.height));
     return size;
 }
 

@@ -8,6 +8,7 @@
 
 namespace zuna {
 
+class BoxEffects;
 class DecorationItem;
 class PointerItem;
 
@@ -30,6 +31,7 @@ private:
     void updatePointer();
 
     std::unique_ptr<PointerItem> root_;
+    std::unique_ptr<BoxEffects> effects_;  // clip, colour filter, blur, blend mode
     DecorationItem* decorationItem_;
     DecorationItem* foregroundItem_;  // "foreground_decoration", over the content
     ChildHost content_;
