@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 
+#include "controls/core/item_factory.h"
 #include "layer_source.h"
 
 namespace zuna {
@@ -31,6 +32,9 @@ std::vector<QQuickItem*> itemsBelow(QQuickItem* target) {
 
 Backdrop::Backdrop(ItemFactory& items, QQuickItem* target) : items_(items), target_(target) {
     canvas_ = new QQuickItem(target);
+    // The window's own colour lies under everything.
+    clearColor_ = items.create(QStringLiteral("Rectangle"), canvas_);
+    clearColor_->setParent(canvas_);
     layer_ = makeLayer(items, target, canvas_, true);
     layer_->setParent(target);
     windowChange_ = QObject::connect(target, &QQuickItem::windowChanged, target, [this] { watchWindow(); });
@@ -57,11 +61,13 @@ void Backdrop::setArea(const QRectF& area) {
     area_ = area;
     canvas_->setPosition(area.topLeft());
     canvas_->setSize(area.size());
+    clearColor_->setSize(area.size());
     setLayerRect(layer_, QRectF(QPointF(0, 0), area.size()));
     refresh();
 }
 
 void Backdrop::refresh() {
+    if (const QQuickWindow* window = target_->window()) clearColor_->setProperty("color", window->color());
     const std::vector<QQuickItem*> below = target_->window() ? itemsBelow(target_) : std::vector<QQuickItem*>{};
     while (captures_.size() > below.size()) {
         delete captures_.back().data();

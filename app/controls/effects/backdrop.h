@@ -16,9 +16,8 @@ class ItemFactory;
 // siblings, such as a Stack's lower children or a Container's decoration),
 // outermost first, over an area around the item.
 //
-// Limits: an ancestor's own drawing (not its children's) is not seen, nor
-// the window's clear colour; a sibling is captured without its own
-// transform. The common case — an image under a blurred box in a Stack, or
+// Limits: an ancestor's own drawing (not its children's) is not seen, and
+// a sibling is captured without its own transform. The common case — an image under a blurred box in a Stack, or
 // a decorated ancestor — is exact.
 class Backdrop {
 public:
@@ -42,6 +41,7 @@ private:
     QQuickItem* target_;
     QRectF area_;
     QPointer<QQuickItem> canvas_;  // the captured items' layers, in paint order
+    QQuickItem* clearColor_ = nullptr;  // the window's colour, first in the canvas
     QPointer<QQuickItem> layer_;
     std::vector<QPointer<QQuickItem>> captures_;
     QMetaObject::Connection frame_;

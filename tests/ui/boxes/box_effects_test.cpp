@@ -98,8 +98,19 @@ TEST_F(BoxEffectsTest, BlurMixesTheBackdropNearAnEdgeOnlyInsideTheBox) {
     // The corner is rounded: the backdrop shows there unblurred.
     EXPECT_TRUE(sameColor(at(shot, 7, {1, 1}), red));
 
-    change(7, R"({"blur": null})");
-    EXPECT_TRUE(sameColor(at(this->shot("blur_removed"), 4, {98, 50}), red));
+    // No blur, a negative one, a zero one and one down only leave the edge
+    // across sharp; a huge one blurs as much as the largest one drawn.
+    struct Case {
+        const char* blur;
+        bool mixed;
+    };
+    for (const Case& c : {Case{"null", false}, Case{"-5", false}, Case{"[0, 0]", false}, Case{"[-5, 8]", false},
+                          Case{"1e12", true}, Case{R"({"sigma_x": 8})", true}}) {
+        SCOPED_TRACE(c.blur);
+        change(7, std::string(R"({"blur": )") + c.blur + "}");
+        const QImage changed = this->shot("blur_changed");
+        EXPECT_EQ(isMix(at(changed, 4, {98, 50}), red, blue), c.mixed);
+    }
 }
 
 TEST_F(BoxEffectsTest, BlendModeMixesTheColourWithTheBackdrop) {
