@@ -85,17 +85,19 @@ TEST_F(BoxEffectsTest, ColourFilterTurnsTheWholeBoxContentIncluded) {
 }
 
 TEST_F(BoxEffectsTest, BlurMixesTheBackdropNearAnEdgeOnlyInsideTheBox) {
+    // A half-white box over the blur: red and blue show through it half lighter.
+    const QColor paleRed(255, 128, 128), paleBlue(128, 128, 255);
     showOverHalves(R"({"_c": "Container", "_i": 7, "left": 40, "top": 10, "width": 120, "height": 80,
-        "border_radius": 20, "blur": 8})");
+        "border_radius": 20, "bgcolor": "#80ffffff", "blur": 8})");
     const QImage shot = this->shot("blur");
-    EXPECT_TRUE(isMix(at(shot, 4, {98, 50}), red, blue)) << "next to the edge";
-    EXPECT_TRUE(isMix(at(shot, 4, {102, 50}), red, blue));
-    EXPECT_TRUE(sameColor(at(shot, 4, {50, 50}), red, 8)) << "far from the edge";
-    EXPECT_TRUE(sameColor(at(shot, 4, {150, 50}), blue, 8));
+    EXPECT_TRUE(isMix(at(shot, 4, {98, 50}), paleRed, paleBlue)) << "next to the edge";
+    EXPECT_TRUE(isMix(at(shot, 4, {100, 50}), paleRed, paleBlue));
+    EXPECT_TRUE(isMix(at(shot, 4, {102, 50}), paleRed, paleBlue));
+    EXPECT_TRUE(sameColor(at(shot, 4, {50, 50}), paleRed, 8)) << "far from the edge";
+    EXPECT_TRUE(sameColor(at(shot, 4, {150, 50}), paleBlue, 8));
     EXPECT_TRUE(sameColor(at(shot, 4, {99, 5}), red)) << "above the box: sharp";
     EXPECT_TRUE(sameColor(at(shot, 4, {101, 5}), blue));
-    EXPECT_TRUE(isMix(at(shot, 4, {100, 50}), red, blue));
-    // The corner is rounded: the backdrop shows there unblurred.
+    // The corner is rounded: the backdrop shows there untouched.
     EXPECT_TRUE(sameColor(at(shot, 7, {1, 1}), red));
 
     // No blur, a negative one, a zero one and one down only leave the edge
@@ -109,7 +111,7 @@ TEST_F(BoxEffectsTest, BlurMixesTheBackdropNearAnEdgeOnlyInsideTheBox) {
         SCOPED_TRACE(c.blur);
         change(7, std::string(R"({"blur": )") + c.blur + "}");
         const QImage changed = this->shot("blur_changed");
-        EXPECT_EQ(isMix(at(changed, 4, {98, 50}), red, blue), c.mixed);
+        EXPECT_EQ(isMix(at(changed, 4, {98, 50}), paleRed, paleBlue), c.mixed);
     }
 }
 
