@@ -37,7 +37,8 @@ Backdrop::Backdrop(ItemFactory& items, QQuickItem* target) : items_(items), targ
     clearColor_->setParent(canvas_);
     layer_ = makeLayer(items, target, canvas_, true);
     layer_->setParent(target);
-    windowChange_ = QObject::connect(target, &QQuickItem::windowChanged, target, [this] { watchWindow(); });
+    windowChange_ =
+        QObject::connect(target, &QQuickItem::windowChanged, target, [this] { watchWindow(); });
     watchWindow();
 }
 
@@ -51,7 +52,8 @@ Backdrop::~Backdrop() {
 void Backdrop::watchWindow() {
     QObject::disconnect(frame_);
     if (QQuickWindow* window = target_->window()) {
-        frame_ = QObject::connect(window, &QQuickWindow::afterAnimating, target_, [this] { refresh(); });
+        frame_ =
+            QObject::connect(window, &QQuickWindow::afterAnimating, target_, [this] { refresh(); });
     }
     refresh();
 }
@@ -67,8 +69,10 @@ void Backdrop::setArea(const QRectF& area) {
 }
 
 void Backdrop::refresh() {
-    if (const QQuickWindow* window = target_->window()) clearColor_->setProperty("color", window->color());
-    const std::vector<QQuickItem*> below = target_->window() ? itemsBelow(target_) : std::vector<QQuickItem*>{};
+    if (const QQuickWindow* window = target_->window())
+        clearColor_->setProperty("color", window->color());
+    const std::vector<QQuickItem*> below =
+        target_->window() ? itemsBelow(target_) : std::vector<QQuickItem*>{};
     while (captures_.size() > below.size()) {
         delete captures_.back().data();
         captures_.pop_back();
@@ -77,8 +81,10 @@ void Backdrop::refresh() {
         if (i == captures_.size() || !captures_[i]) {
             QQuickItem* capture = makeLayer(items_, canvas_, below[i], false);
             capture->setParent(canvas_);
-            if (i == captures_.size()) captures_.emplace_back(capture);
-            else captures_[i] = capture;
+            if (i == captures_.size())
+                captures_.emplace_back(capture);
+            else
+                captures_[i] = capture;
         }
         QQuickItem* capture = captures_[i];
         if (capture->property("sourceItem").value<QQuickItem*>() != below[i])

@@ -17,8 +17,8 @@ class ItemFactory;
 // outermost first, over an area around the item.
 //
 // Limits: an ancestor's own drawing (not its children's) is not seen, and
-// a sibling is captured without its own transform. The common case — an image under a blurred box in a Stack, or
-// a decorated ancestor — is exact.
+// a sibling is captured without its own transform. The common case — an image under a blurred box
+// in a Stack, or a decorated ancestor — is exact.
 class Backdrop {
 public:
     Backdrop(ItemFactory& items, QQuickItem* target);
@@ -40,7 +40,7 @@ private:
     ItemFactory& items_;
     QQuickItem* target_;
     QRectF area_;
-    QPointer<QQuickItem> canvas_;  // the captured items' layers, in paint order
+    QPointer<QQuickItem> canvas_;       // the captured items' layers, in paint order
     QQuickItem* clearColor_ = nullptr;  // the window's colour, first in the canvas
     QPointer<QQuickItem> layer_;
     std::vector<QPointer<QQuickItem>> captures_;

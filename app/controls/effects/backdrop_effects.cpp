@@ -9,7 +9,8 @@
 
 namespace zuna {
 
-BackdropBlur::BackdropBlur(ItemFactory& items, QQuickItem* target, const Backdrop& backdrop) : backdrop_(backdrop) {
+BackdropBlur::BackdropBlur(ItemFactory& items, QQuickItem* target, const Backdrop& backdrop)
+    : backdrop_(backdrop) {
     across_ = new EffectItem(EffectMaterial::Kind::Blur, target);
     across_->setLayers(backdrop.layer());
     acrossLayer_ = makeLayer(items, target, across_, true);
@@ -41,8 +42,9 @@ void BackdropBlur::set(const QRectF& box, double sigmaX, double sigmaY, const Sh
     // Only the box of the blurred area is shown; the margin fed the edges.
     down_->setPosition(box.topLeft());
     down_->setSize(box.size());
-    down_->setTextureRect(QRectF((box.x() - area.x()) / area.width(), (box.y() - area.y()) / area.height(),
-                                 box.width() / area.width(), box.height() / area.height()));
+    down_->setTextureRect(QRectF((box.x() - area.x()) / area.width(),
+                                 (box.y() - area.y()) / area.height(), box.width() / area.width(),
+                                 box.height() / area.height()));
     EffectParams second;
     second.sigma = float(sigmaY * dpr);
     second.texelStep = QVector2D(0, float(1 / (area.height() * dpr)));
@@ -51,7 +53,8 @@ void BackdropBlur::set(const QRectF& box, double sigmaX, double sigmaY, const Sh
     down_->setParams(second);
 }
 
-BackdropBlend::BackdropBlend(ItemFactory& items, QQuickItem* source, const Backdrop& backdrop) : source_(source) {
+BackdropBlend::BackdropBlend(ItemFactory& items, QQuickItem* source, const Backdrop& backdrop)
+    : source_(source) {
     QQuickItem* parent = source->parentItem();
     layer_ = makeLayer(items, parent, source, true);
     layer_->setParent(parent);
@@ -65,12 +68,16 @@ BackdropBlend::~BackdropBlend() {
     delete layer_.data();
 }
 
-void BackdropBlend::set(const QRectF& area, int blendMode) {
+void BackdropBlend::set(const QRectF& area, const QRectF& box, int blendMode) {
     setLayerRect(layer_, area);
     effect_->stackAfter(source_);
     effect_->setZ(source_->z());
-    effect_->setPosition(source_->position() + area.topLeft());
-    effect_->setSize(area.size());
+    // Both layers cover the area; only the box of them is drawn.
+    effect_->setPosition(source_->position() + box.topLeft());
+    effect_->setSize(box.size());
+    effect_->setTextureRect(QRectF((box.x() - area.x()) / area.width(),
+                                   (box.y() - area.y()) / area.height(), box.width() / area.width(),
+                                   box.height() / area.height()));
     EffectParams params;
     params.blendMode = blendMode;
     effect_->setParams(params);

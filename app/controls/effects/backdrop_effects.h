@@ -35,7 +35,7 @@ private:
 
 // An item (a decoration) blended with the backdrop by a blend mode instead
 // of drawn over it: the item goes into a layer and our shader draws the
-// blend in its place.
+// blend in its place, over the box only (shadows beyond it are not drawn).
 class BackdropBlend {
 public:
     BackdropBlend(ItemFactory& items, QQuickItem* source, const Backdrop& backdrop);
@@ -43,8 +43,8 @@ public:
     BackdropBlend(const BackdropBlend&) = delete;
     BackdropBlend& operator=(const BackdropBlend&) = delete;
 
-    // The backdrop's area, in the source's coordinates.
-    void set(const QRectF& area, int blendMode);
+    // The backdrop's area and the box blended, in the source's coordinates.
+    void set(const QRectF& area, const QRectF& box, int blendMode);
 
 private:
     QQuickItem* source_;

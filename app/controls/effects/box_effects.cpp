@@ -63,7 +63,8 @@ void BoxEffects::apply() {
     const double sigmaX = look_.blur ? usableSigma(look_.blur->sigmaX) : 0;
     const double sigmaY = look_.blur ? usableSigma(look_.blur->sigmaY) : 0;
     const bool blurs = sigmaX > 0 || sigmaY > 0;
-    const bool blends = look_.blendMode && *look_.blendMode != BlendMode::SrcOver && look_.decoration;
+    const bool blends =
+        look_.blendMode && *look_.blendMode != BlendMode::SrcOver && look_.decoration;
     if (!blurs) blur_.reset();
     if (!blends) blend_.reset();
     if (!blurs && !blends) {
@@ -77,12 +78,11 @@ void BoxEffects::apply() {
     backdrop_->setArea(area);
     if (blurs) {
         if (!blur_) blur_ = std::make_unique<BackdropBlur>(items_, root_, *backdrop_);
-        blur_->set(box, sigmaX, sigmaY,
-                   boxMask(box, look_.circle, look_.radius, true));
+        blur_->set(box, sigmaX, sigmaY, boxMask(box, look_.circle, look_.radius, true));
     }
     if (blends) {
         if (!blend_) blend_ = std::make_unique<BackdropBlend>(items_, look_.decoration, *backdrop_);
-        blend_->set(area, int(*look_.blendMode));
+        blend_->set(area, box, int(*look_.blendMode));
     }
 }
 

@@ -23,7 +23,8 @@ public:
 
 }  // namespace
 
-EffectItem::EffectItem(EffectMaterial::Kind kind, QQuickItem* parent) : QQuickItem(parent), kind_(kind) {
+EffectItem::EffectItem(EffectMaterial::Kind kind, QQuickItem* parent)
+    : QQuickItem(parent), kind_(kind) {
     setFlag(ItemHasContents, true);
 }
 
@@ -48,8 +49,10 @@ void EffectItem::setTextureRect(const QRectF& rect) {
 
 QSGNode* EffectItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Texture providers are only handed out here, on the rendering side.
-    QSGTextureProvider* layer = layer_ && layer_->isTextureProvider() ? layer_->textureProvider() : nullptr;
-    QSGTextureProvider* source = source_ && source_->isTextureProvider() ? source_->textureProvider() : nullptr;
+    QSGTextureProvider* layer =
+        layer_ && layer_->isTextureProvider() ? layer_->textureProvider() : nullptr;
+    QSGTextureProvider* source =
+        source_ && source_->isTextureProvider() ? source_->textureProvider() : nullptr;
     if (!layer || !layer->texture() || width() <= 0 || height() <= 0) {
         delete old;
         return nullptr;
@@ -68,7 +71,8 @@ QSGNode* EffectItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setMaterial(new EffectMaterial(kind_));
         node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
     }
-    QSGGeometry::updateTexturedRectGeometry(node->geometry(), QRectF(0, 0, width(), height()), textureRect_);
+    QSGGeometry::updateTexturedRectGeometry(node->geometry(), QRectF(0, 0, width(), height()),
+                                            textureRect_);
     auto* material = static_cast<EffectMaterial*>(node->material());
     material->params = params_;
     material->edgeWidth = window() ? float(1.0 / window()->effectiveDevicePixelRatio()) : 1.0f;

@@ -48,7 +48,8 @@ public:
             std::memcpy(u.radii, p.mask->radii.data(), sizeof u.radii);
         }
         const QColor& c = p.color;
-        const float color[4] = {c.redF() * c.alphaF(), c.greenF() * c.alphaF(), c.blueF() * c.alphaF(), c.alphaF()};
+        const float color[4] = {c.redF() * c.alphaF(), c.greenF() * c.alphaF(),
+                                c.blueF() * c.alphaF(), c.alphaF()};
         std::memcpy(u.color, color, sizeof color);
         u.texelStep[0] = p.texelStep.x();
         u.texelStep[1] = p.texelStep.y();
@@ -58,8 +59,8 @@ public:
         return true;
     }
 
-    void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* newMaterial,
-                            QSGMaterial*) override {
+    void updateSampledImage(RenderState& state, int binding, QSGTexture** texture,
+                            QSGMaterial* newMaterial, QSGMaterial*) override {
         auto* m = static_cast<EffectMaterial*>(newMaterial);
         // Without a source texture the shader never samples it; the layer stands in.
         QSGTexture* t = binding == 1 || !m->source ? m->layer : m->source;

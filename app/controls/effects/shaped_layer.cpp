@@ -61,12 +61,15 @@ ShapeMask boxMask(const QRectF& box, bool circle, const BorderRadius& radius, bo
     if (circle) {
         const double side = std::min(box.width(), box.height());
         const float r = float(side / 2);
-        return {QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), {r, r, r, r}, antiAlias};
+        return {QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                {r, r, r, r},
+                antiAlias};
     }
     // Elliptic corners are drawn circular, with the mean of their two radii.
     auto mean = [](const Radius& r) { return float((r.x + r.y) / 2); };
     return {box,
-            {mean(radius.topLeft), mean(radius.topRight), mean(radius.bottomRight), mean(radius.bottomLeft)},
+            {mean(radius.topLeft), mean(radius.topRight), mean(radius.bottomRight),
+             mean(radius.bottomLeft)},
             antiAlias};
 }
 

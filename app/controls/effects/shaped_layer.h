@@ -28,7 +28,8 @@ public:
 
     // `area` is what is drawn of the target (its coordinates; the mask's
     // too). No mask and no filter: the target draws as it is.
-    void set(const QRectF& area, const std::optional<ShapeMask>& mask, const std::optional<ColorFilter>& filter);
+    void set(const QRectF& area, const std::optional<ShapeMask>& mask,
+             const std::optional<ColorFilter>& filter);
 
 private:
     void drop();

@@ -13,31 +13,56 @@ namespace {
 std::optional<QPainter::CompositionMode> compositionMode(BlendMode mode) {
     using C = QPainter::CompositionMode;
     switch (mode) {
-        case BlendMode::Clear: return C::CompositionMode_Clear;
-        case BlendMode::Src: return C::CompositionMode_Source;
-        case BlendMode::Dst: return C::CompositionMode_Destination;
-        case BlendMode::SrcOver: return C::CompositionMode_SourceOver;
-        case BlendMode::DstOver: return C::CompositionMode_DestinationOver;
-        case BlendMode::SrcIn: return C::CompositionMode_SourceIn;
-        case BlendMode::DstIn: return C::CompositionMode_DestinationIn;
-        case BlendMode::SrcOut: return C::CompositionMode_SourceOut;
-        case BlendMode::DstOut: return C::CompositionMode_DestinationOut;
-        case BlendMode::SrcATop: return C::CompositionMode_SourceAtop;
-        case BlendMode::DstATop: return C::CompositionMode_DestinationAtop;
-        case BlendMode::Xor: return C::CompositionMode_Xor;
-        case BlendMode::Plus: return C::CompositionMode_Plus;
-        case BlendMode::Screen: return C::CompositionMode_Screen;
-        case BlendMode::Overlay: return C::CompositionMode_Overlay;
-        case BlendMode::Darken: return C::CompositionMode_Darken;
-        case BlendMode::Lighten: return C::CompositionMode_Lighten;
-        case BlendMode::ColorDodge: return C::CompositionMode_ColorDodge;
-        case BlendMode::ColorBurn: return C::CompositionMode_ColorBurn;
-        case BlendMode::HardLight: return C::CompositionMode_HardLight;
-        case BlendMode::SoftLight: return C::CompositionMode_SoftLight;
-        case BlendMode::Difference: return C::CompositionMode_Difference;
-        case BlendMode::Exclusion: return C::CompositionMode_Exclusion;
-        case BlendMode::Multiply: return C::CompositionMode_Multiply;
-        default: return std::nullopt;
+        case BlendMode::Clear:
+            return C::CompositionMode_Clear;
+        case BlendMode::Src:
+            return C::CompositionMode_Source;
+        case BlendMode::Dst:
+            return C::CompositionMode_Destination;
+        case BlendMode::SrcOver:
+            return C::CompositionMode_SourceOver;
+        case BlendMode::DstOver:
+            return C::CompositionMode_DestinationOver;
+        case BlendMode::SrcIn:
+            return C::CompositionMode_SourceIn;
+        case BlendMode::DstIn:
+            return C::CompositionMode_DestinationIn;
+        case BlendMode::SrcOut:
+            return C::CompositionMode_SourceOut;
+        case BlendMode::DstOut:
+            return C::CompositionMode_DestinationOut;
+        case BlendMode::SrcATop:
+            return C::CompositionMode_SourceAtop;
+        case BlendMode::DstATop:
+            return C::CompositionMode_DestinationAtop;
+        case BlendMode::Xor:
+            return C::CompositionMode_Xor;
+        case BlendMode::Plus:
+            return C::CompositionMode_Plus;
+        case BlendMode::Screen:
+            return C::CompositionMode_Screen;
+        case BlendMode::Overlay:
+            return C::CompositionMode_Overlay;
+        case BlendMode::Darken:
+            return C::CompositionMode_Darken;
+        case BlendMode::Lighten:
+            return C::CompositionMode_Lighten;
+        case BlendMode::ColorDodge:
+            return C::CompositionMode_ColorDodge;
+        case BlendMode::ColorBurn:
+            return C::CompositionMode_ColorBurn;
+        case BlendMode::HardLight:
+            return C::CompositionMode_HardLight;
+        case BlendMode::SoftLight:
+            return C::CompositionMode_SoftLight;
+        case BlendMode::Difference:
+            return C::CompositionMode_Difference;
+        case BlendMode::Exclusion:
+            return C::CompositionMode_Exclusion;
+        case BlendMode::Multiply:
+            return C::CompositionMode_Multiply;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -49,8 +74,8 @@ QImage modulate(QImage image, const QColor& color) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            line[x] = qRgba(qRound(qRed(p) * f[0]), qRound(qGreen(p) * f[1]), qRound(qBlue(p) * f[2]),
-                            qRound(qAlpha(p) * f[3]));
+            line[x] = qRgba(qRound(qRed(p) * f[0]), qRound(qGreen(p) * f[1]),
+                            qRound(qBlue(p) * f[2]), qRound(qAlpha(p) * f[3]));
         }
     }
     return image;
