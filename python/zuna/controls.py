@@ -79,15 +79,24 @@ class Stack(Control):
 
 
 class Container(Control):
-    """A box around one `content`: size, padding, margin, alignment and a
-    decoration (`bgcolor`, `border`, `border_radius`, `shadow`, `image`...).
+    """A decorated box around one control.
+
+    Besides its decoration (`bgcolor`, `gradient`, `border`, `border_radius`,
+    `shape`, `shadow`, `image`), it takes painted effects: `clip_behavior`
+    ("none", "hardEdge", "antiAlias", "antiAliasWithSaveLayer"; antiAlias by
+    default when `border_radius` is set), `blend_mode` (how `bgcolor` or
+    `gradient` mixes with what lies below, such as "multiply"), `blur` (a
+    sigma, an [x, y] list or {"sigma_x", "sigma_y", "tile_mode"}: blurs what
+    lies behind the box) and `color_filter` ({"color", "blend_mode"}: over
+    the whole box, content included).
 
     `ink=True` with a handler (`on_click`, `on_tap_down`, `on_long_press`,
     `on_hover`) or a `url` answers presses with a Material splash in
     `ink_color` (the theme's by default). `animate` (milliseconds, True for
     one second, or `{"duration": 300, "curve": "easeOut"}`) moves size,
     padding, margin, alignment and decoration to new values and calls
-    `on_animation_end` with "container" when done; ink boxes do not animate."""
+    `on_animation_end` with "container" when done; ink boxes do not animate.
+    """
 
     _type = "Container"
 

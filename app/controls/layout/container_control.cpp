@@ -6,6 +6,8 @@
 
 #include "container_animation.h"
 #include "controls/core/control_host.h"
+#include "controls/effects/box_effects.h"
+#include "controls/paint/box_painter.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
@@ -14,6 +16,7 @@
 #include "utils/parsers/borders.h"
 #include "utils/parsers/colors.h"
 #include "utils/parsers/decoration.h"
+#include "utils/parsers/effects.h"
 #include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/gradients.h"
 #include "utils/parsers/links.h"
@@ -27,8 +30,9 @@ namespace zuna {
 ContainerControl::ContainerControl(ControlPtr control, const BuildContext& context)
     : Element(std::move(control), context),
       root_(std::make_unique<PointerItem>()),
-      decorationItem_(new DecorationItem(root_.get())),
-      foregroundItem_(new DecorationItem(root_.get())) {
+      effects_(std::make_unique<BoxEffects>(*context.items, root_.get())),
+      decorationItem_(new DecorationItem(effects_->body())),
+      foregroundItem_(new DecorationItem(effects_->body())) {
     foregroundItem_->setZ(1);
     ImageCache* images = context.session->options().imageCache.get();
     decorationItem_->setImageCache(images);
@@ -52,7 +56,8 @@ void ContainerControl::update() {
     d.shadows = getBoxShadows(c, "shadow", theme).value_or(std::vector<BoxShadow>{});
     d.shape = getEnum<BoxShape>(c, "shape", BoxShape::Rectangle);
     if (d.shape != BoxShape::Circle) d.borderRadius = getBorderRadius(c, "border_radius");
-    d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
+    // Blending needs something to blend.
+    if (d.color || d.gradient) d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
     const DecorationContext decorationContext{theme, {context().session->options().pageUri.toStdString(),
                                                       context().session->options().assetsDir.toStdString()}};
     d.image = getDecorationImage(c, "image", decorationContext);
@@ -64,15 +69,18 @@ void ContainerControl::update() {
 
     padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
     alignment_ = getAlignment(c, "alignment");
-    const auto clip = getEnum<ClipBehavior>(c, "clip_behavior",
-                                            d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None);
-    root_->setClip(clip != ClipBehavior::None);
+    effects_->setLook({getEnum<ClipBehavior>(c, "clip_behavior",
+                                             d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None),
+                       d.shape == BoxShape::Circle, d.borderRadius.value_or(BorderRadius{}),
+                       getColorFilter(c, "color_filter", theme), getBlur(c, "blur"),
+                       decoration_ ? decoration_->backgroundBlendMode : std::nullopt, decorationItem_,
+                       decoration_ ? decorationOverhang(*decoration_) : 0});
     root_->setEnabled(true);
     updatePointer();
     const bool ink = wantsInk();
     ink_.update(ink, c, context().theme.get(), decoration_, *root_, decorationItem_);
     animateLook(ink);
-    content_.reconcile(c.child("content"), context(), root_.get(), host());
+    content_.reconcile(c.child("content"), context(), effects_->content(), host());
 }
 
 void ContainerControl::updatePointer() {
@@ -186,6 +194,7 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
     }
     decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
     foregroundItem_->setBox(QRectF(0, 0, size.width, size.height));
+    effects_->setSize(QSizeF(size.width, size.height));
     // The ink lies inside the border: the insets without the padding.
     ink_.place(QRectF(0, 0, size.width, size.height)
                    .adjusted(insets.left - padding_.left, insets.top - padding_.top, padding_.right - insets.right,

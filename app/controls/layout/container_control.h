@@ -11,6 +11,7 @@
 namespace zuna {
 
 class ContainerAnimation;
+class BoxEffects;
 class DecorationItem;
 class PointerItem;
 
@@ -37,6 +38,7 @@ private:
     void showLook();
 
     std::unique_ptr<PointerItem> root_;
+    std::unique_ptr<BoxEffects> effects_;  // clip, colour filter, blur, blend mode
     DecorationItem* decorationItem_;
     DecorationItem* foregroundItem_;  // "foreground_decoration", over the content
     ChildHost content_;

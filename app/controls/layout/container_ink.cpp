@@ -18,7 +18,8 @@ void ContainerInk::update(bool on, const Control& control, const theme::Theme* t
         return;
     }
     if (!ink_) {
-        ink_ = new InkItem(&pointer);
+        // Just above the decoration, wherever that lies.
+        ink_ = new InkItem(below ? below->parentItem() : &pointer);
         if (below) ink_->stackAfter(below);
         pointer.setFeedback(ink_);
     }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "image_color_filter.h"
 #include "utils/debug_log.h"
 
 namespace zuna {
@@ -89,12 +90,13 @@ FittedImage fitImage(QSizeF image, const QRectF& into, BoxFit fit, const Alignme
 void paintDecorationImage(QPainter& painter, const QRectF& box, const QPainterPath& clip, const QImage& image,
                           const DecorationImage& decoration) {
     if (image.isNull()) return;
-    const QImage shown = decoration.invertColors ? [&] {
+    QImage shown = decoration.invertColors ? [&] {
         QImage inverted = image;
         inverted.invertPixels();
         return inverted;
     }()
-                                                 : image;
+                                           : image;
+    if (decoration.colorFilter) shown = filterImage(shown, *decoration.colorFilter);
     // The image's logical size: its pixels divided by its scale.
     const double scale = decoration.scale > 0 ? decoration.scale : 1.0;
     const QSizeF logical(shown.width() / scale, shown.height() / scale);

@@ -1,0 +1,24 @@
+#include "layer_source.h"
+
+#include <QQuickItem>
+
+#include "controls/core/item_factory.h"
+
+namespace zuna {
+
+QQuickItem* makeLayer(ItemFactory& items, QQuickItem* parent, QQuickItem* source, bool hide) {
+    QQuickItem* layer = items.create(QStringLiteral("ShaderEffectSource"), parent);
+    layer->setProperty("sourceItem", QVariant::fromValue(source));
+    layer->setProperty("hideSource", hide);
+    layer->setProperty("smooth", true);
+    // Present for the scene graph to keep the texture up to date, never seen.
+    layer->setOpacity(0);
+    return layer;
+}
+
+void setLayerRect(QQuickItem* layer, const QRectF& rect) {
+    layer->setProperty("sourceRect", rect);
+    layer->setSize(rect.size());
+}
+
+}  // namespace zuna
