@@ -2,7 +2,6 @@
 // a colour filter over all of it, a blurred backdrop and its colour blended
 // with what lies below.
 
-#include <QBuffer>
 
 #include "box_fixture.h"
 
@@ -154,10 +153,7 @@ TEST_F(BoxEffectsTest, DecorationImageColourFilterTurnsOnlyTheImage) {
     // A 10 × 10 white PNG, contained in the middle of a blue box.
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(white);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = pngOf(image);
     showInView(R"([{"_c": "Container", "_i": 5, "width": 200, "height": 100, "bgcolor": "#0000ff",
         "image": {"src": ")" +
                png.toBase64().toStdString() + R"(", "fit": "contain",

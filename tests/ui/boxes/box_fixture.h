@@ -1,10 +1,21 @@
 #pragma once
 
+#include <QBuffer>
 #include <QColor>
+#include <QImage>
 
 #include "ui/ui_fixture.h"
 
 namespace zuna::test {
+
+// The image as PNG bytes, as a program or a server would send it.
+inline QByteArray pngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 // A window with a client in it, plus what tests of the simple boxes look
 // at: the theme in force.

@@ -1,7 +1,5 @@
 // A Container's decoration image: fitted, aligned and repeated inside the
 // box, under the border, over the colour.
-#include <QBuffer>
-
 #include "box_fixture.h"
 #include "controls/paint/decoration_image.h"
 
@@ -16,11 +14,7 @@ std::string halves(int width, int height) {
     image.fill(red);
     for (int y = 0; y < height; ++y)
         for (int x = width / 2; x < width; ++x) image.setPixelColor(x, y, blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toBase64().toStdString();
+    return pngOf(image).toBase64().toStdString();
 }
 
 class DecorationImageTest : public BoxFixture {

@@ -1,7 +1,5 @@
 // A Container's decoration image from the network: fetched from a real
 // server on the loopback interface, shown once it has arrived, kept per URL.
-#include <QBuffer>
-
 #include "box_fixture.h"
 #include "controls/paint/image_cache.h"
 #include "support/log_capture.h"
@@ -15,11 +13,7 @@ const QColor red(255, 0, 0), white(255, 255, 255);
 QByteArray png(const QColor& color) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngOf(image);
 }
 
 class NetworkImageTest : public BoxFixture {
