@@ -47,6 +47,11 @@ public:
         connect(this, &QQuickItem::windowChanged, this, &SemanticsItem::watch);
         watch(window());
     }
+    ~SemanticsItem() override {
+        // Leaving the window while the base class is destroyed must not reach watch().
+        disconnect(this, &QQuickItem::windowChanged, this, nullptr);
+        disconnect(frame_);
+    }
 
     void setColors(QColor line, QColor veil, QColor text) {
         line_ = line, veil_ = veil, text_ = text;
