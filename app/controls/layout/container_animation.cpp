@@ -20,16 +20,27 @@ ContainerLook lerp(const ContainerLook& a, const ContainerLook& b, double t) {
 
 struct ContainerAnimation::Moving : ImplicitValue<ContainerLook> {};
 
-ContainerAnimation::ContainerAnimation() : value_(std::make_unique<Moving>()) {}
+ContainerAnimation::ContainerAnimation() = default;
 ContainerAnimation::~ContainerAnimation() = default;
 
 void ContainerAnimation::setTarget(const ContainerLook& look, const std::optional<ImplicitAnimation>& animation,
                                    std::function<void()> onTick, std::function<void()> onEnd) {
+    if (!value_ && !animation) {
+        shown_ = look;
+        if (onTick) onTick();
+        return;
+    }
+    if (!value_) {
+        // The first animated change starts from what was shown.
+        value_ = std::make_unique<Moving>();
+        if (shown_) value_->setTarget(*shown_, std::nullopt, nullptr, nullptr);
+        shown_.reset();
+    }
     value_->setTarget(look, animation, std::move(onTick), std::move(onEnd));
 }
 
 const ContainerLook& ContainerAnimation::look() const {
-    return value_->value();
+    return value_ ? value_->value() : *shown_;
 }
 
 }  // namespace zuna

@@ -36,6 +36,9 @@ public:
 
 private:
     struct Moving;
+    // Until a change animates, the look is kept as it is: most boxes never
+    // animate and need no animation state.
+    std::optional<ContainerLook> shown_;
     std::unique_ptr<Moving> value_;
 };
 

@@ -133,11 +133,10 @@ void ContainerControl::animateLook(bool ink) {
     animate_ = ink ? std::nullopt : getAnimation(c, "animate");
     // Followed even without "animate", so that a change that brings it
     // starts from what was shown, as the host's size and margin do.
-    if (!animation_) animation_ = std::make_unique<ContainerAnimation>();
     const ContainerLook target{padding_, alignment_, decoration_, getDouble(c, "width"), getDouble(c, "height"),
                                getEdgeInsets(c, "margin")};
     const std::weak_ptr<Control> weak = control();
-    animation_->setTarget(target, animate_, [this] { showLook(); }, [weak] {
+    animation_.setTarget(target, animate_, [this] { showLook(); }, [weak] {
         auto ctl = weak.lock();
         if (ctl && ctl->hasEventHandler("animation_end")) ctl->triggerEvent("animation_end", Value("container"));
     });
@@ -145,7 +144,7 @@ void ContainerControl::animateLook(bool ink) {
 }
 
 void ContainerControl::showLook() {
-    const ContainerLook& look = animation_->look();
+    const ContainerLook& look = animation_.look();
     decoration_ = look.decoration;
     padding_ = look.padding;
     alignment_ = look.alignment;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "container_animation.h"
 #include "container_ink.h"
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
@@ -10,7 +11,6 @@
 
 namespace zuna {
 
-class ContainerAnimation;
 class BoxEffects;
 class DecorationItem;
 class PointerItem;
@@ -48,7 +48,7 @@ private:
     ContainerInk ink_;
     // "animate": the look moves to each new one; the members above show it.
     std::optional<ImplicitAnimation> animate_;
-    std::unique_ptr<ContainerAnimation> animation_;
+    ContainerAnimation animation_;
 };
 
 }  // namespace zuna
