@@ -12,10 +12,11 @@
 namespace zuna {
 
 ImageCache::ImageCache(qsizetype budgetBytes, QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)), images_(budgetBytes) {}
+    : QObject(parent), images_(budgetBytes) {}
 
 ImageCache::~ImageCache() {
     // Replies die with the manager; none may call back into a cache half gone.
+    if (!network_) return;
     for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) reply->disconnect(this);
 }
 
@@ -34,6 +35,9 @@ void ImageCache::fetch(const QString& url, QObject* receiver, Done done) {
         return;
     }
     debugLog("Load image from URL: " + url.toStdString());
+    // Made on the first fetch: most pages show no network image, and the
+    // manager costs start-up time.
+    if (!network_) network_ = new QNetworkAccessManager(this);
     QNetworkReply* reply = network_->get(QNetworkRequest(address));
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();

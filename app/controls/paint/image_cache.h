@@ -39,7 +39,7 @@ private:
     void deliver(const QString& url, const QImage& image);
     void fail(const QString& url, const QString& why);
 
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager* network_ = nullptr;
     QCache<QString, QImage> images_;
     QHash<QString, std::vector<Waiter>> waiting_;
 };
