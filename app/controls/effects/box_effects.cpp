@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "backdrop.h"
@@ -15,6 +16,31 @@ namespace {
 // limit): larger sigmas blur as much as that, and the captured margin stays
 // small whatever the program asks.
 constexpr double kMaxSigma = 64.0 / 3;
+
+// Whether the content's rectangle enters a corner that the mask cuts off:
+// for each rounded corner, the content's point nearest that corner (within
+// the mask) lies outside the corner's circle.
+bool reachesCorners(const ShapeMask& mask, const QRectF& content) {
+    if (content.isEmpty()) return false;
+    const QRectF& r = mask.rect;
+    const QRectF inside = content.intersected(r);
+    if (inside.isEmpty()) return false;
+    // Corners in the mask's order, each with its x and y directions inward.
+    const std::array<QPointF, 4> corners{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    const std::array<QPointF, 4> inward{QPointF(1, 1), QPointF(-1, 1), QPointF(-1, -1), QPointF(1, -1)};
+    for (size_t i = 0; i < 4; ++i) {
+        const double radius = mask.radii[i];
+        if (radius <= 0) continue;
+        const QPointF centre = corners[i] + inward[i] * radius;
+        const QPointF nearest(inward[i].x() > 0 ? inside.left() : inside.right(),
+                              inward[i].y() > 0 ? inside.top() : inside.bottom());
+        // Only a point inside the corner's square can be cut.
+        const bool inSquare = (nearest.x() - centre.x()) * inward[i].x() < 0 &&
+                              (nearest.y() - centre.y()) * inward[i].y() < 0;
+        if (inSquare && std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()) > radius) return true;
+    }
+    return false;
+}
 
 double usableSigma(double sigma) {
     return std::isfinite(sigma) ? std::clamp(sigma, 0.0, kMaxSigma) : 0;
@@ -42,9 +68,10 @@ void BoxEffects::setLook(const BoxEffectsLook& look) {
     apply();
 }
 
-void BoxEffects::setSize(QSizeF size) {
-    if (size == size_) return;
+void BoxEffects::setGeometry(QSizeF size, const QRectF& content) {
+    if (size == size_ && content == contentRect_) return;
     size_ = size;
+    contentRect_ = content;
     apply();
 }
 
@@ -55,6 +82,9 @@ void BoxEffects::apply() {
     std::optional<ShapeMask> clip;
     if (look_.clip != ClipBehavior::None) {
         clip = boxMask(box, look_.circle, look_.radius, look_.clip != ClipBehavior::HardEdge);
+        // Content that stays clear of the cut corners loses nothing to a
+        // plain rectangle, which needs no offscreen layer.
+        if (!reachesCorners(*clip, contentRect_)) clip->radii = {0, 0, 0, 0};
     }
     contentClip_->set(box, clip, std::nullopt);
     const double o = look_.overhang;

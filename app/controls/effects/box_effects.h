@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <memory>
 #include <optional>
@@ -46,7 +47,9 @@ public:
     QQuickItem* content() const { return content_; }
 
     void setLook(const BoxEffectsLook& look);
-    void setSize(QSizeF size);
+    // The box's size and where its content lies in it: content that keeps
+    // clear of the rounded corners needs only the cheap rectangular clip.
+    void setGeometry(QSizeF size, const QRectF& content);
 
 private:
     void apply();
@@ -57,6 +60,7 @@ private:
     QQuickItem* content_;
     BoxEffectsLook look_;
     QSizeF size_;
+    QRectF contentRect_;
     std::unique_ptr<ShapedLayer> contentClip_;
     std::unique_ptr<ShapedLayer> filter_;
     std::unique_ptr<Backdrop> backdrop_;

@@ -168,6 +168,7 @@ EdgeInsets ContainerControl::contentInsets() const {
 Size ContainerControl::layout(const BoxConstraints& constraints) {
     const EdgeInsets insets = contentInsets();
     Size size;
+    QRectF contentRect;  // where the content is laid out, for the effects' clip
     if (!content_) {
         // An empty box fills the space it may have, and is empty where that is unbounded.
         size = constrain(constraints, Size{std::isfinite(constraints.maxWidth) ? constraints.maxWidth : 0,
@@ -180,20 +181,23 @@ Size ContainerControl::layout(const BoxConstraints& constraints) {
             const double w = std::isfinite(inner.maxWidth) ? inner.maxWidth : childSize.width;
             const double h = std::isfinite(inner.maxHeight) ? inner.maxHeight : childSize.height;
             const Size box = constrain(inner, Size{w, h});
-            child.setOffset(Offset{insets.left + (box.width - childSize.width) * (1 + alignment_->x) / 2,
-                                   insets.top + (box.height - childSize.height) * (1 + alignment_->y) / 2});
+            const Offset at{insets.left + (box.width - childSize.width) * (1 + alignment_->x) / 2,
+                            insets.top + (box.height - childSize.height) * (1 + alignment_->y) / 2};
+            child.setOffset(at);
+            contentRect = QRectF(at.x, at.y, childSize.width, childSize.height);
             size = constrain(constraints, Size{box.width + insets.left + insets.right,
                                                box.height + insets.top + insets.bottom});
         } else {
             const Size childSize = child.layout(inner);
             child.setOffset(Offset{insets.left, insets.top});
+            contentRect = QRectF(insets.left, insets.top, childSize.width, childSize.height);
             size = constrain(constraints, Size{childSize.width + insets.left + insets.right,
                                                childSize.height + insets.top + insets.bottom});
         }
     }
     decorationItem_->setBox(QRectF(0, 0, size.width, size.height));
     foregroundItem_->setBox(QRectF(0, 0, size.width, size.height));
-    effects_->setSize(QSizeF(size.width, size.height));
+    effects_->setGeometry(QSizeF(size.width, size.height), contentRect);
     // The ink lies inside the border: the insets without the padding.
     ink_.place(QRectF(0, 0, size.width, size.height)
                    .adjusted(insets.left - padding_.left, insets.top - padding_.top, padding_.right - insets.right,

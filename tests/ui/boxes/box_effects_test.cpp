@@ -2,7 +2,6 @@
 // a colour filter over all of it, a blurred backdrop and its colour blended
 // with what lies below.
 
-
 #include "box_fixture.h"
 
 namespace zuna::test {
@@ -62,6 +61,33 @@ TEST_F(BoxEffectsTest, ContentIsClippedToTheRoundedShapeWithTheEdgeTheBehaviourA
         for (int i = 0; i < 20; ++i)
             mixed = mixed || isMix(at(shot, 5, {i + 0.5, i + 0.5}), red, white);
         EXPECT_EQ(mixed, c.softEdge);
+    }
+}
+
+TEST_F(BoxEffectsTest, ContentClearOfTheCornersNeedsNoOffscreenLayer) {
+    // Offscreen layers under the box: one per rounded clip of its content.
+    auto layers = [&](int64_t id) {
+        int n = 0;
+        for (QQuickItem* item : host(id)->item()->findChildren<QQuickItem*>())
+            n += QByteArray(item->metaObject()->className()).contains("ShaderEffectSource");
+        return n;
+    };
+    struct Case {
+        const char* name;
+        const char* padding;
+        bool layer;
+    };
+    // Radius 12: content inset by 12 never enters a corner's cut; inset by
+    // 3 it does (3, 3 is outside the corner's circle).
+    const Case cases[] = {{"padded", "12", false}, {"filled", "0", true}, {"nearly", "3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showInView(std::string(R"([{"_c": "Container", "_i": 5, "width": 100, "height": 60, "border_radius": 12,
+            "bgcolor": "#ffffff", "padding": )") + c.padding + R"(, "content":
+                {"_c": "Container", "_i": 6, "bgcolor": "#ff0000"}}])");
+        EXPECT_EQ(layers(5) > 0, c.layer);
+        const QImage shot = this->shot((std::string("clip_content_") + c.name).c_str());
+        EXPECT_TRUE(sameColor(at(shot, 5, {50, 30}), red));
     }
 }
 
