@@ -278,7 +278,8 @@ void PageControl::showViews(const BuildContext& below) {
 
 void PageControl::showBootScreen() {
     const ZunaBackend& session = *context().session;
-    bootScreen_->setShown(views_.size() == 0 || session.isLoading() || !session.error().empty());
+    const bool failed = !session.error().empty();
+    bootScreen_->setShown(views_.size() == 0 || session.isLoading() || failed, failed);
 }
 
 void PageControl::animateIn(ControlHost& view) {

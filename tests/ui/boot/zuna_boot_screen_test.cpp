@@ -96,11 +96,17 @@ TEST_F(ZunaBootScreenTest, TheFirstExtensionThatAnswersTheNameWins) {
 
 TEST_F(ZunaBootScreenTest, APageWithoutViewsShowsTheBootScreenUntilTheFirstView) {
     auto bootScreen = [&] { return findItem(element(page()->id())->item(), "bootScreen"); };
-    ASSERT_TRUE(bootScreen());
+    ASSERT_TRUE(runUntil([&] { return bootScreen() != nullptr; }));
     show(R"([{"_c": "View", "_i": 3, "controls": []}])");
     EXPECT_FALSE(bootScreen());
     show("[]");
-    EXPECT_TRUE(bootScreen());
+    EXPECT_TRUE(runUntil([&] { return bootScreen() != nullptr; }));
+    // A view that comes quickly never lets the screen flash up.
+    show(R"([{"_c": "View", "_i": 4, "controls": []}])");
+    show("[]");
+    show(R"([{"_c": "View", "_i": 5, "controls": []}])");
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(bootScreen());
 }
 
 }  // namespace
