@@ -55,7 +55,7 @@ def main(page):
             Container(content=Row([cart,
                                    Text("Click me", color="onprimary")], spacing=8, tight=True),
                       bgcolor="primary", padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
-                      border_radius=20, on_click=on_click,
+                      border_radius=20, on_click=on_click, ink=True,
                       tooltip="Adds one to the count and to the badge"),
             counter,
         ], spacing=16)),
