@@ -4,26 +4,18 @@
 #include <QEvent>
 #include <QLocale>
 
+#include "utils/event_watch.h"
+
 namespace zuna {
-namespace {
 
-class LocaleChangeWatch final : public QObject {
-public:
-    explicit LocaleChangeWatch(std::function<void()> onChange) : onChange_(std::move(onChange)) {
-        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange) onChange_();
-        return false;
-    }
-
-private:
-    std::function<void()> onChange_;
-};
-
-}  // namespace
-
-QtPlatformLocales::QtPlatformLocales() : watch_(std::make_unique<LocaleChangeWatch>([this] { changed(); })) {}
+QtPlatformLocales::QtPlatformLocales()
+    : watch_(std::make_unique<EventWatch>([this](QObject* watched, QEvent* event) {
+          // The application's own change only, not its copies to every window.
+          if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange) changed();
+          return false;
+      })) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(watch_.get());
+}
 
 QtPlatformLocales::~QtPlatformLocales() = default;
 

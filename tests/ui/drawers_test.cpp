@@ -1,9 +1,6 @@
 // A scaffold's drawers: opened and closed by the program, closed by the user
 // with "dismiss" reported, in views and pagelets.
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-
 #include "method_call.h"
 #include "support/run_loop.h"
 #include "ui_fixture.h"
@@ -30,11 +27,8 @@ protected:
         runFor(std::chrono::milliseconds(350));
         settle();
     }
-    void key(int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QGuiApplication::sendEvent(window.get(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QGuiApplication::sendEvent(window.get(), &release);
+    void key(int k) {
+        UiFixture::key(k);
         settleAnimations();
     }
     bool shown(int64_t id) const { return host(id) && host(id)->item()->isVisible(); }

@@ -12,13 +12,6 @@ namespace {
 
 class NavigationTest : public UiFixture {
 protected:
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QGuiApplication::sendEvent(window.get(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QGuiApplication::sendEvent(window.get(), &release);
-        settle();
-    }
     void back() { key(Qt::Key_Left, Qt::AltModifier); }
     bool shown(int64_t id) const { return host(id) && host(id)->item() && host(id)->item()->isVisible(); }
 

@@ -1,9 +1,6 @@
 // Tooltips beyond hovering: trigger modes, how long they stay, dismissal by
 // a press, and the bubble's look from the theme or the record.
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-
 #include "controls/core/tooltip.h"
 #include "ui_fixture.h"
 
@@ -19,30 +16,24 @@ protected:
              std::string(tooltip) + "}]}]");
     }
     const Tooltip& tooltip() { return *host(4)->tooltip(); }
-    void pointer(QEvent::Type type, QPointF at) {
-        const bool press = type == QEvent::MouseButtonPress;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, at, button, press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QGuiApplication::sendEvent(window.get(), &event);
-    }
     QPointF centre() { return geometry(4).center(); }
 };
 
 TEST_F(TooltipTest, ALongPressShowsItForTheShowDuration) {
     showTooltip(R"({"message": "Refund", "trigger_mode": "longPress", "show_duration": 300, "wait_duration": 5000})");
-    pointer(QEvent::MouseButtonPress, centre());
+    mouse(*window, QEvent::MouseButtonPress, centre());
     runFor(std::chrono::milliseconds(200));
     EXPECT_FALSE(tooltip().shown());
     EXPECT_TRUE(runUntil([&] { return tooltip().shown(); }));
-    pointer(QEvent::MouseButtonRelease, centre());
+    mouse(*window, QEvent::MouseButtonRelease, centre());
     runFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(tooltip().shown());  // stays after the release
     EXPECT_TRUE(runUntil([&] { return !tooltip().shown(); }));
 
     // A short press shows nothing.
-    pointer(QEvent::MouseButtonPress, centre());
+    mouse(*window, QEvent::MouseButtonPress, centre());
     runFor(std::chrono::milliseconds(100));
-    pointer(QEvent::MouseButtonRelease, centre());
+    mouse(*window, QEvent::MouseButtonRelease, centre());
     runFor(std::chrono::milliseconds(600));
     EXPECT_FALSE(tooltip().shown());
 }
@@ -71,18 +62,18 @@ TEST_F(TooltipTest, ATapShowsItAndAPressElsewhereDismissesIt) {
 
 TEST_F(TooltipTest, ManualNeverShowsByItself) {
     showTooltip(R"({"message": "Hidden", "trigger_mode": "manual", "wait_duration": 10})");
-    pointer(QEvent::MouseMove, centre());
-    pointer(QEvent::MouseButtonPress, centre());
+    hover(*window, centre());
+    mouse(*window, QEvent::MouseButtonPress, centre());
     runFor(std::chrono::milliseconds(700));
-    pointer(QEvent::MouseButtonRelease, centre());
+    mouse(*window, QEvent::MouseButtonRelease, centre());
     EXPECT_FALSE(tooltip().shown());
 }
 
 TEST_F(TooltipTest, ItOutlivesThePointerByTheExitDuration) {
     showTooltip(R"({"message": "Card", "wait_duration": 10, "exit_duration": 400})");
-    pointer(QEvent::MouseMove, centre());
+    hover(*window, centre());
     ASSERT_TRUE(runUntil([&] { return tooltip().shown(); }));
-    pointer(QEvent::MouseMove, QPointF(600, 400));
+    hover(*window, QPointF(600, 400));
     runFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(tooltip().shown());
     EXPECT_TRUE(runUntil([&] { return !tooltip().shown(); }));
@@ -109,7 +100,7 @@ TEST_F(TooltipTest, TheBubbleComesFromTheThemeOrTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         change(4, std::string(R"({"tooltip": )") + c.tooltip + "}");
-        pointer(QEvent::MouseMove, centre());
+        hover(*window, centre());
         ASSERT_TRUE(runUntil([&] { return tooltip().shown(); }));
         const QImage image = shot((std::string("tooltip_") + c.name).c_str());
         // The bubble sits 24 below the centre, centred, at least 8 from the edge.
@@ -117,7 +108,7 @@ TEST_F(TooltipTest, TheBubbleComesFromTheThemeOrTheRecord) {
         EXPECT_TRUE(sameColor(image.pixelColor(12, top + 12), c.fill, 6));
         const QColor corner = image.pixelColor(8, top);
         EXPECT_EQ(sameColor(corner, c.fill, 6), !c.roundCorner) << corner.name().toStdString();
-        pointer(QEvent::MouseMove, QPointF(600, 400));
+        hover(*window, QPointF(600, 400));
         ASSERT_TRUE(runUntil([&] { return !tooltip().shown(); }));
     }
 }

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -100,6 +102,14 @@ protected:
         const QString dir = qEnvironmentVariable("ZUNA_UI_SHOTS");
         if (!dir.isEmpty()) image.save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
         return image;
+    }
+    // A key pressed and released, as the keyboard sends it.
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QGuiApplication::sendEvent(window.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QGuiApplication::sendEvent(window.get(), &release);
+        settle();
     }
     // A press and release at a point of the window.
     void click(QPointF at) {

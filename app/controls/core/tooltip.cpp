@@ -7,8 +7,8 @@
 #include "controls/paint/qt_types.h"
 #include "controls/text/text_box.h"
 #include "controls/text/text_look.h"
-#include "event_watch.h"
 #include "layout/box_constraints.h"
+#include "utils/event_watch.h"
 
 namespace zuna {
 
@@ -120,7 +120,7 @@ void Tooltip::watchWindow(bool on) {
     watch_.reset();
     watched_ = window;
     if (!window) return;
-    watch_ = std::make_unique<EventWatch>([this](QEvent* event) {
+    watch_ = std::make_unique<EventWatch>([this](QObject*, QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd) {
             if (pressing_) {
                 pressing_ = false;

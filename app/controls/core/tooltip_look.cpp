@@ -1,5 +1,6 @@
 #include "tooltip_look.h"
 
+#include "utils/debug_log.h"
 #include "utils/parsers/colors.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/record.h"
@@ -56,7 +57,8 @@ TooltipLook resolveTooltipLook(const Value& tooltip, const BuildContext& context
         if (record.isMap() && (record.map().contains("bgcolor") || record.map().contains("decoration"))) {
             t.decoration = ownBubble(record, DecorationContext{&theme, assets}, theme.brightness == Brightness::Dark);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        debugLog(std::string("Tooltip: ") + e.what());
     }
     look.box = t.decoration.value_or(BoxDecoration{});
     // The record's text style changes only what it sets.

@@ -19,7 +19,7 @@
 
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
-#include "controls/core/event_watch.h"
+#include "utils/event_watch.h"
 #include "layout/box_constraints.h"
 #include "routing/deep_link_bootstrap.h"
 #include "routing/route_uri.h"
@@ -343,7 +343,7 @@ void PageControl::watchWindow() {
     if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
     watchedWindow_ = window;
     if (!window) return;
-    windowWatch_ = std::make_unique<EventWatch>([this](QEvent* event) {
+    windowWatch_ = std::make_unique<EventWatch>([this](QObject*, QEvent* event) {
         // Back: the back key, Alt+Left, or the mouse's back button.
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -8,6 +8,7 @@
 
 #include "box_outline.h"
 #include "qt_types.h"
+#include "utils/parsers/curves.h"
 
 namespace zuna {
 namespace {
@@ -21,8 +22,7 @@ constexpr double kFadeOutMs = 375;
 constexpr double kHighlightMs = 200;
 
 double decelerate(double t) {
-    const double u = 1 - std::clamp(t, 0.0, 1.0);
-    return 1 - u * u;
+    return transformCurve(Curve::Decelerate, t);
 }
 
 QColor scaled(const Color& c, double opacity) {
