@@ -49,7 +49,7 @@ void ZunaApp::showPage() {
     context.engine = &engine_;
     context.extensions = &extensions_;
     pageHost_.reset();
-    pageHost_ = std::make_unique<ControlHost>(session_->page(), std::nullopt, context, parentItem_, nullptr);
+    pageHost_ = std::make_unique<ControlHost>(session_->page(), context, parentItem_, nullptr);
     owner_->scheduleLayout();
 }
 

@@ -198,5 +198,9 @@ struct ControlKey {
 // kind; any other value a value key. Raises ZunaError for an unknown "_type".
 std::optional<ControlKey> parseKey(const Value& value);
 std::optional<ControlKey> getKey(const Control& control);
+// The key for telling siblings apart, which must not fail: a key that does
+// not parse gives none, so the control is known by its id while its host
+// shows the key's error in its place.
+std::optional<ControlKey> identityKey(const Control& control) noexcept;
 
 }  // namespace zuna

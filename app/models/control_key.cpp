@@ -23,4 +23,12 @@ std::optional<ControlKey> getKey(const Control& control) {
     return parseKey(control.property("key"));
 }
 
+std::optional<ControlKey> identityKey(const Control& control) noexcept {
+    try {
+        return getKey(control);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace zuna

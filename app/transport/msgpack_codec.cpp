@@ -6,6 +6,8 @@
 
 #include "extension_codec.h"
 #include "models/control.h"
+#include "utf8.h"
+#include "utils/debug_log.h"
 #include "utils/error.h"
 
 namespace zuna {
@@ -129,7 +131,12 @@ public:
     bool visit_negative_integer(int64_t v) { return put(v); }
     bool visit_float32(float v) { return put(static_cast<double>(v)); }
     bool visit_float64(double v) { return put(v); }
-    bool visit_str(const char* v, uint32_t size) { return put(std::string_view(v, size)); }
+    bool visit_str(const char* v, uint32_t size) {
+        const std::string_view text(v, size);
+        if (isValidUtf8(text)) return put(text);
+        debugLog("MessagePack text is not UTF-8: its ill-formed bytes read as U+FFFD");
+        return put(toValidUtf8(text));
+    }
     bool visit_bin(const char* v, uint32_t size) {
         return put(Value::bytes({reinterpret_cast<const uint8_t*>(v), size}));
     }

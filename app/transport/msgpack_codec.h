@@ -16,7 +16,8 @@ void encodeMsgpack(const Value& value, std::vector<uint8_t>& out);
 std::vector<uint8_t> encodeMsgpack(const Value& value);
 
 // Decodes one MessagePack value in one pass (trailing bytes are ignored).
-// Accepts every format. Raises ZunaError for malformed, truncated or too
+// Accepts every format; text that is not UTF-8 has its ill-formed bytes
+// replaced by U+FFFD. Raises ZunaError for malformed, truncated or too
 // deeply nested data; never allocates more than the data can justify.
 Value decodeMsgpack(std::span<const uint8_t> data);
 

@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <limits>
+
 namespace zuna {
 
 void OneShot::release() {
@@ -18,7 +20,9 @@ QCoro::Task<void> OneShot::wait() {
 QCoro::Task<bool> OneShot::wait(std::chrono::milliseconds timeout) {
     if (released_) co_return true;
     if (timeout.count() <= 0) co_return false;
-    const auto result = co_await qCoro(this, &OneShot::releasedSignal, timeout);
+    // A timer counts milliseconds in an int: a longer wait would overflow into one never ending.
+    const std::chrono::milliseconds longest(std::numeric_limits<int>::max());
+    const auto result = co_await qCoro(this, &OneShot::releasedSignal, std::min(timeout, longest));
     co_return result.has_value() || released_;
 }
 

@@ -629,6 +629,38 @@ TEST(MsgpackReaderTest, IgnoresTrailingBytes) {
     EXPECT_EQ(decodeMsgpack(fromHex("91 a1 61 dd ff ff ff ff")), Value(List{"a"}));
 }
 
+// Ill-formed UTF-8 keeps every valid character; each maximal ill-formed
+// subpart (or stray byte) reads as one U+FFFD, in values and in map keys.
+TEST(MsgpackReaderTest, IllFormedUtf8ReadsAsReplacementCharacters) {
+    struct Case {
+        std::string bytes, text;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"plain \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "plain \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"a\x80" "b", "a" + r + "b"},                      // stray continuation byte
+        {"\xC0\xAF", r + r},                            // overlong lead: each byte alone
+        {"\xE2\x82", r},                                // truncated at the end: one
+        {"\xE2\x82z", r + "z"},                         // truncated before ASCII
+        {"\xED\xA0\x80", r + r + r},                     // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},              // beyond U+10FFFF
+        {"\xF0\x9F\x98", r},                            // four-byte start, three bytes
+        {"\xFF\xFE", r + r},
+        {"abcdefgh\xFF" "abcdefgh", "abcdefgh" + r + "abcdefgh"},  // past the ASCII fast path
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> packed{0xD9, uint8_t(c.bytes.size())};
+        packed.insert(packed.end(), c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(decodeMsgpack(packed), Value(c.text)) << c.text;
+        std::vector<uint8_t> asKey{0x81};
+        asKey.insert(asKey.end(), packed.begin(), packed.end());
+        asKey.push_back(0x01);
+        const Value map = decodeMsgpack(asKey);
+        ASSERT_TRUE(map.isMap());
+        EXPECT_EQ(map.map().get(std::string_view(c.text)), Value(1)) << c.text;
+    }
+}
+
 TEST(MsgpackReaderTest, RejectsTheNeverUsedByte) {
     for (const char* hex : {"c1", "91 c1", "82 a1 61 01 c1 02", "81 a1 61 c1"}) {
         try {

@@ -5,7 +5,7 @@
 
 namespace zuna {
 
-PlaceholderItem::PlaceholderItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PlaceholderItem::PlaceholderItem(QQuickItem* parent) : BoundedPaintedItem(parent) {
     setAntialiasing(true);
 }
 

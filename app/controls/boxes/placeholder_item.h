@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 
 namespace zuna {
 
 // A box outline crossed by its two diagonals: where content is yet to come.
-class PlaceholderItem : public QQuickPaintedItem {
+class PlaceholderItem : public BoundedPaintedItem {
     Q_OBJECT
 public:
     explicit PlaceholderItem(QQuickItem* parent = nullptr);

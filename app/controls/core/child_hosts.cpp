@@ -41,15 +41,14 @@ bool ChildHosts::reconcile(const std::vector<ControlPtr>& controls, const BuildC
     next.reserve(controls.size());
     for (size_t i = 0; i < controls.size(); ++i) {
         const ControlPtr& control = controls[i];
-        std::optional<ControlKey> key = getKey(*control);
-        const auto found = old.find(identityOf(*control, key));
+        const auto found = old.find(identityOf(*control, identityKey(*control)));
         if (found != old.end() && hosts_[found->second] && hosts_[found->second]->control() == control) {
             changed |= found->second != i;
             next.push_back(std::move(hosts_[found->second]));
             next.back()->setContext(context);
         } else {
             changed = true;
-            next.push_back(std::make_unique<ControlHost>(control, std::move(key), context, parentItem, owner));
+            next.push_back(std::make_unique<ControlHost>(control, context, parentItem, owner));
         }
     }
     hosts_ = std::move(next);  // hosts left behind are destroyed here

@@ -16,6 +16,7 @@
 #include "subtree_theme.h"
 #include "tooltip.h"
 #include "utils/debug_log.h"
+#include "utils/error.h"
 #include "zuna_extension.h"
 
 namespace zuna {
@@ -32,10 +33,10 @@ bool parentPositions(const Control& control) {
 
 }  // namespace
 
-ControlHost::ControlHost(ControlPtr control, std::optional<ControlKey> key, const BuildContext& context,
-                         QQuickItem* parentItem, ControlHost* parentHost)
+ControlHost::ControlHost(ControlPtr control, const BuildContext& context, QQuickItem* parentItem,
+                         ControlHost* parentHost)
     : control_(std::move(control)),
-      key_(std::move(key)),
+      key_(identityKey(*control_)),
       context_(context),
       parentItem_(parentItem),
       parentHost_(parentHost),
@@ -105,36 +106,68 @@ bool ControlHost::hasScrollKey() const {
     return key_ && key_->kind == ControlKey::Kind::Scroll;
 }
 
+template <typename Step>
+auto ControlHost::guarded(Step&& step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        showError(context_, e.what());
+        finishBuild();
+    }
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        // Only constraints no box can meet fail the error element too.
+        debugLog("Error displaying the error of " + control_->type() + ": " + e.what());
+        return decltype(step()){};
+    }
+}
+
 void ControlHost::rebuild() {
     if (hasScrollKey()) context_.owner->registerScrollKey(key_->toString(), this);
     BuildContext ctx = context_;
     try {
-        ctx = childContext();
-        if (!element_ || showsError_) {
-            showsError_ = false;
-            replaceElement(createElement(ctx));
-        }
-        const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;
-        props_ = readCommonProps(*control_, layoutWrapper);
-        const bool positioned = props_.positioned() || !control_->property("animate_position").isNil();
-        if (layoutWrapper && positioned && !parentPositions(*control_)) {
-            replaceElement(std::make_unique<ErrorControl>(
-                control_, ctx, "Error displaying " + control_->type(), kPositionDetails));
-            showsError_ = true;
-            props_ = CommonProps{};
-        }
-        element_->setContext(ctx);
-        element_->update();
+        buildElement(ctx);
     } catch (const std::exception& e) {
-        // A property that does not parse shows the error in the control's place.
-        debugLog(std::string("Error building ") + control_->type() + ": " + e.what());
-        props_ = CommonProps{};
-        replaceElement(std::make_unique<ErrorControl>(control_, ctx, e.what()));
-        showsError_ = true;
-        element_->update();
+        showError(ctx, e.what());
     }
+    finishBuild();
+    markNeedsLayout();
+}
+
+void ControlHost::buildElement(BuildContext& ctx) {
+    getKey(*control_);  // a key that does not parse shows its error here
+    ctx = childContext();
+    if (!element_ || showsError_) {
+        showsError_ = false;
+        replaceElement(createElement(ctx));
+    }
+    const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;
+    props_ = readCommonProps(*control_, layoutWrapper);
+    const bool positioned = props_.positioned() || !control_->property("animate_position").isNil();
+    if (layoutWrapper && positioned && !parentPositions(*control_)) {
+        replaceElement(std::make_unique<ErrorControl>(control_, ctx, "Error displaying " + control_->type(),
+                                                      kPositionDetails));
+        showsError_ = true;
+        props_ = CommonProps{};
+    }
+    element_->setContext(ctx);
+    element_->update();
     updateTooltip(ctx);
     updateBadge(ctx);
+}
+
+void ControlHost::showError(const BuildContext& context, const std::string& message) {
+    debugLog("Error building " + control_->type() + ": " + message);
+    props_ = CommonProps{};
+    replaceElement(std::make_unique<ErrorControl>(control_, context, message));
+    showsError_ = true;
+    element_->update();
+    tooltip_.reset();
+    badge_.reset();
+}
+
+void ControlHost::finishBuild() {
     animations_.update(*control_, props_,
                        {[this] { applyItemProperties(); }, [this] { markNeedsLayout(); },
                         [this](const char* what) {
@@ -142,7 +175,6 @@ void ControlHost::rebuild() {
                         }},
                        element_->boxAnimation());
     applyItemProperties();
-    markNeedsLayout();
 }
 
 void ControlHost::updateTooltip(const BuildContext& context) {
@@ -189,10 +221,12 @@ void ControlHost::applyItemProperties() {
     QQuickItem* item = element_->item();
     updateTransform(lastElementSize_);
     if (!item) return;
-    item->setOpacity(std::clamp(animations_.opacity(), 0.0, 1.0));
+    // Values without a meaning (NaN, infinities) leave the item as it would be without them.
+    const auto finiteOr = [](double value, double fallback) { return std::isfinite(value) ? value : fallback; };
+    item->setOpacity(std::clamp(finiteOr(animations_.opacity(), 1.0), 0.0, 1.0));
     item->setTransformOrigin(QQuickItem::Center);
-    item->setRotation(animations_.rotation() * 180 / M_PI);
-    item->setScale(animations_.scale());
+    item->setRotation(finiteOr(std::fmod(animations_.rotation(), 2 * M_PI) * 180 / M_PI, 0));
+    item->setScale(finiteOr(animations_.scale(), 1));
 }
 
 void ControlHost::markNeedsLayout() {
@@ -238,6 +272,10 @@ private:
 
 Size ControlHost::layout(const BoxConstraints& constraints) {
     if (!needsLayout_ && !measured_ && constraints == lastConstraints_) return lastSize_;
+    return guarded([&] { return layoutElement(constraints); });
+}
+
+Size ControlHost::layoutElement(const BoxConstraints& constraints) {
     // From the outside in: margin, alignment, aspect ratio, size.
     const auto marginValue = animations_.margin();
     const auto align = animations_.align();
@@ -249,10 +287,6 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
     // The element keeps its natural size inside a box that moves towards it.
     if (const auto moving = animations_.naturalBox(box)) box = constrain(inAlign, *moving);
     const Size child = sized.size;
-    if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
-    lastElementSize_ = child;
-    updateTransform(child);
-    if (badge_) badge_->layout(BoxConstraints{});
 
     Size aligned = box;
     Offset offset{margin.left, margin.top};
@@ -268,6 +302,15 @@ Size ControlHost::layout(const BoxConstraints& constraints) {
     offset.y += animations_.offset().y * child.height;
     const Size total = constrain(constraints, Size{aligned.width + margin.left + margin.right,
                                                    aligned.height + margin.top + margin.bottom});
+    // No item may be given a size it cannot have; the guard shows this instead.
+    if (!std::isfinite(total.width) || !std::isfinite(total.height) || !std::isfinite(child.width) ||
+        !std::isfinite(child.height))
+        throw ZunaError("Error displaying " + control_->type() +
+                        ": its size is not finite; an infinite width or height needs a bounded parent.");
+    if (QQuickItem* item = element_->item()) item->setSize(QSizeF(child.width, child.height));
+    lastElementSize_ = child;
+    updateTransform(child);
+    if (badge_) badge_->layout(BoxConstraints{});
     innerOffset_ = offset;
     lastConstraints_ = constraints;
     lastSize_ = total;
@@ -287,8 +330,10 @@ void ControlHost::setOffset(Offset offset) {
 // layout of this host must run again, whatever its constraints.
 double ControlHost::intrinsic(IntrinsicKind kind, double extent) {
     measured_ = true;
-    SizedElement sized(*element_, props_.width, props_.height);
-    return paddingIntrinsic(&sized, props_.margin.value_or(EdgeInsets{}), kind, extent);
+    return guarded([&] {
+        SizedElement sized(*element_, props_.width, props_.height);
+        return paddingIntrinsic(&sized, props_.margin.value_or(EdgeInsets{}), kind, extent);
+    });
 }
 
 std::optional<double> ControlHost::baseline() const {

@@ -28,8 +28,8 @@ class Tooltip;
 // size reports) around the element when laying it out.
 class ControlHost final : public IntrinsicsByKind {
 public:
-    ControlHost(ControlPtr control, std::optional<ControlKey> key, const BuildContext& context,
-                QQuickItem* parentItem, ControlHost* parentHost);
+    ControlHost(ControlPtr control, const BuildContext& context, QQuickItem* parentItem,
+                ControlHost* parentHost);
     ~ControlHost() override;
     ControlHost(const ControlHost&) = delete;
     ControlHost& operator=(const ControlHost&) = delete;
@@ -73,6 +73,16 @@ public:
 private:
     std::unique_ptr<Element> createElement(const BuildContext& context);
     BuildContext childContext();
+    void buildElement(BuildContext& ctx);
+    // Runs one step of the element (build, layout, measurement). An error
+    // it raises puts the error element in the element's place, and the step
+    // runs again on that: a failing control never takes its parent down.
+    template <typename Step>
+    auto guarded(Step&& step) -> decltype(step());
+    void showError(const BuildContext& context, const std::string& message);
+    // What follows every build: the animations and the item's properties.
+    void finishBuild();
+    Size layoutElement(const BoxConstraints& constraints);
     void replaceElement(std::unique_ptr<Element> element);
     void applyItemProperties();
     void updateTooltip(const BuildContext& context);

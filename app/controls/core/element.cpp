@@ -1,5 +1,7 @@
 #include "element.h"
 
+#include <cmath>
+
 #include <QQuickItem>
 
 #include "control_host.h"
@@ -12,7 +14,10 @@ Element::Element(ControlPtr control, const BuildContext& context)
 Element::~Element() = default;
 
 void Element::setOffset(Offset offset) {
-    if (QQuickItem* i = item()) i->setPosition(QPointF(offset.x, offset.y));
+    // An offset made from values without a meaning (NaN, infinities) puts the item at the origin.
+    if (QQuickItem* i = item()) {
+        i->setPosition(std::isfinite(offset.x) && std::isfinite(offset.y) ? QPointF(offset.x, offset.y) : QPointF());
+    }
 }
 
 double Element::intrinsic(IntrinsicKind kind, double extent) {

@@ -9,7 +9,7 @@
 
 namespace zuna {
 
-IconItem::IconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+IconItem::IconItem(QQuickItem* parent) : BoundedPaintedItem(parent) {
     registerIconFonts();
     setAntialiasing(true);
 }

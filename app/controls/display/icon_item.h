@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 #include <optional>
 #include <vector>
 
@@ -11,7 +11,7 @@
 namespace zuna {
 
 // One glyph of an icon font, centred in a square of the icon's size.
-class IconItem : public QQuickPaintedItem {
+class IconItem : public BoundedPaintedItem {
     Q_OBJECT
 public:
     struct Look {

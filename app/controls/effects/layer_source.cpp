@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "controls/core/item_factory.h"
+#include "controls/paint/texture_bounds.h"
 
 namespace zuna {
 
@@ -19,6 +20,10 @@ QQuickItem* makeLayer(ItemFactory& items, QQuickItem* parent, QQuickItem* source
 void setLayerRect(QQuickItem* layer, const QRectF& rect) {
     layer->setProperty("sourceRect", rect);
     layer->setSize(rect.size());
+    // Within the bound the layer's texture follows its rectangle and the
+    // display's pixel ratio.
+    const bool bounded = exceedsTextureBound(rect.size(), *layer);
+    layer->setProperty("textureSize", bounded ? boundedTextureSize(rect.size(), *layer) : QSize());
 }
 
 }  // namespace zuna

@@ -426,9 +426,9 @@ QCoro::Task<Value> PageControl::onMethod(std::string name, Value args) {
 QCoro::Task<Value> PageControl::takeScreenshot(const Value& args) {
     if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
     const Value* delay = args.isMap() ? args.map().find("delay") : nullptr;
-    const auto wait = delay ? parseDuration(*delay) : std::nullopt;
+    const auto wait = parseWait(delay ? *delay : Value(), Duration{20'000}, "delay");
     const QPointer<QQuickItem> alive = root_.get();
-    co_await QCoro::sleepFor(std::chrono::milliseconds(wait ? wait->microseconds / 1000 : 20));
+    co_await QCoro::sleepFor(wait);
     if (!alive) co_return Value();
     co_return capturePng(args);
 }
@@ -440,12 +440,12 @@ QCoro::Task<Value> PageControl::takeAnimation(const Value& args) {
     const Value* delays = args.isMap() ? args.map().find("frame_delays_ms") : nullptr;
     const List none;
     const List& list = delays && delays->isList() ? delays->list() : none;
-    std::vector<int64_t> waits;
-    for (const Value& delay : list) waits.push_back(delay.isNumber() ? std::max<int64_t>(0, int64_t(delay.asNumber())) : 0);
+    std::vector<std::chrono::milliseconds> waits;
+    for (const Value& delay : list) waits.push_back(parseWait(delay, Duration{}, "frame_delays_ms"));
     const QPointer<QQuickItem> alive = root_.get();
     List frames;
-    for (const int64_t wait : waits) {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(wait));
+    for (const auto wait : waits) {
+        co_await QCoro::sleepFor(wait);
         if (!alive) break;
         Value frame = capturePng(args);
         if (frame.isNil()) break;

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 #include <QQuickWindow>
 #include <unordered_set>
 #include <vector>
@@ -37,7 +37,7 @@ std::string semanticsLabel(const Control& control) {
 
 // Paints the boxes; looks for them again before every frame and repaints
 // only when they changed, so an idle page stays idle.
-class SemanticsItem final : public QQuickPaintedItem {
+class SemanticsItem final : public BoundedPaintedItem {
 public:
     SemanticsItem(QQuickItem& page, std::weak_ptr<Control> pageControl, BuildOwner& owner)
         : page_(page), pageControl_(std::move(pageControl)), owner_(owner) {

@@ -1,7 +1,7 @@
 #include "decoration_item.h"
 
 #include <QPainter>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 #include <cmath>
@@ -15,9 +15,9 @@ namespace zuna {
 
 // The painted fallback, covering the box plus what shadows and outer
 // borders need.
-class PaintedDecoration final : public QQuickPaintedItem {
+class PaintedDecoration final : public BoundedPaintedItem {
 public:
-    using QQuickPaintedItem::QQuickPaintedItem;
+    using BoundedPaintedItem::BoundedPaintedItem;
     BoxDecoration decoration;
     double overhang = 0;
     // The decoration image's pixels, loaded again only when its source

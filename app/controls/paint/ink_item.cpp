@@ -55,7 +55,7 @@ void InkItem::Fade::target(double value, qint64 now) {
     since = now;
 }
 
-InkItem::InkItem(QQuickItem* parent) : QQuickPaintedItem(parent), ticker_(std::make_unique<Ticker>(*this)) {
+InkItem::InkItem(QQuickItem* parent) : BoundedPaintedItem(parent), ticker_(std::make_unique<Ticker>(*this)) {
     setAntialiasing(true);
     clock_.start();
 }

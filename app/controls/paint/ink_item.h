@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 #include <memory>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace zuna {
 // hover highlight and a pressed highlight fade in and out over 200 ms. All of
 // it stays inside the item's shape. It takes no input itself: a pointer item
 // drives it through PointerFeedback.
-class InkItem final : public QQuickPaintedItem, public PointerFeedback {
+class InkItem final : public BoundedPaintedItem, public PointerFeedback {
     Q_OBJECT
 public:
     struct Look {

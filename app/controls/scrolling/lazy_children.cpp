@@ -10,9 +10,7 @@ LazyChildren::~LazyChildren() = default;
 ControlHost* LazyChildren::obtain(const ControlPtr& control, const BuildContext& context,
                                   QQuickItem* parentItem, ControlHost* owner) {
     Entry& entry = hosts_[control.get()];
-    if (!entry.host)
-        entry.host =
-            std::make_unique<ControlHost>(control, getKey(*control), context, parentItem, owner);
+    if (!entry.host) entry.host = std::make_unique<ControlHost>(control, context, parentItem, owner);
     entry.used = true;
     return entry.host.get();
 }

@@ -12,7 +12,7 @@ constexpr int kShowAfterScrollMs = 600;
 constexpr double kTrackPage = 0.8;
 }  // namespace
 
-ScrollbarItem::ScrollbarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+ScrollbarItem::ScrollbarItem(QQuickItem* parent) : BoundedPaintedItem(parent) {
     setAntialiasing(true);
     fade_.setSingleShot(true);
     fade_.setInterval(kShowAfterScrollMs);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "controls/paint/texture_bounds.h"
 #include <QTimer>
 #include <functional>
 
@@ -15,7 +15,7 @@ namespace zuna {
 // a thumb sized by the visible share of the content, over an optional track.
 // An interactive bar takes the mouse: dragging the thumb scrolls, a press on
 // the track pages towards the press.
-class ScrollbarItem : public QQuickPaintedItem {
+class ScrollbarItem : public BoundedPaintedItem {
     Q_OBJECT
 public:
     explicit ScrollbarItem(QQuickItem* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "models/value.h"
 #include "numbers.h"
 #include "record.h"
+#include "utils/error.h"
 
 namespace zuna {
 
@@ -51,6 +52,12 @@ std::optional<Duration> parseDuration(const Value& value, DurationUnit unit) {
         total += __int128(parseInt(field(value, key), 0)) * perUnit(partUnit);
     }
     return clamped(total);
+}
+
+std::chrono::milliseconds parseWait(const Value& value, Duration fallback, std::string_view name) {
+    const Duration wait = parseDuration(value).value_or(fallback);
+    if (wait > kLongestWait) throw ZunaError("\"" + std::string(name) + "\" must be at most 10 minutes");
+    return std::chrono::milliseconds(std::max<int64_t>(0, wait.microseconds / 1000));
 }
 
 std::optional<Duration> getDuration(const Control& control, std::string_view name,

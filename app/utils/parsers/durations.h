@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,13 @@ inline Duration parseDuration(const Value& value, Duration defaultValue,
                               DurationUnit unit = DurationUnit::Milliseconds) {
     return parseDuration(value, unit).value_or(defaultValue);
 }
+
+// A wait that a method's caller asks for, as a timer runs it: nil or a value
+// of another kind waits `fallback`, a negative one not at all. One beyond
+// kLongestWait raises a ZunaError naming the argument: every call is answered
+// in good time, never held for days or lost to a timer's overflow.
+inline constexpr Duration kLongestWait{600'000'000};  // 10 minutes
+std::chrono::milliseconds parseWait(const Value& value, Duration fallback, std::string_view name);
 
 std::optional<Duration> getDuration(const Control& control, std::string_view name,
                                     DurationUnit unit = DurationUnit::Milliseconds);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QSize>
+
+class QQuickItem;
+
+namespace zuna {
+
+// The texture an item may ask for: its own size, at most a side's limit on
+// each side. The limit is twice the window's longer side, between 4096 and
+// 8192 pixels (a texture side every desktop GPU takes), so that a box the
+// program made absurdly big is drawn at a lower resolution instead of
+// asking for an image that no memory holds. Non-finite sizes give none.
+QSize boundedTextureSize(QSizeF size, const QQuickItem& item);
+// Whether a size of that many pixels needs the bound.
+bool exceedsTextureBound(QSizeF size, const QQuickItem& item);
+
+// A painted item whose texture keeps within that bound; every painted item
+// of the client derives from it. Painting still happens in the item's own
+// coordinates: only the texture is smaller.
+class BoundedPaintedItem : public QQuickPaintedItem {
+public:
+    explicit BoundedPaintedItem(QQuickItem* parent = nullptr);
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void boundTexture();
+};
+
+}  // namespace zuna
