@@ -7,6 +7,7 @@
 #include "controls/core/control_host.h"
 #include "controls/core/item_factory.h"
 #include "controls/paint/qt_types.h"
+#include "long_text.h"
 #include "selection_cursor.h"
 #include "selection_events.h"
 #include "span_events.h"
@@ -27,14 +28,17 @@ TextControl::TextControl(ControlPtr control, const BuildContext& context)
 TextControl::~TextControl() = default;
 
 QQuickItem* TextControl::item() const {
-    return text_->item();
+    return long_ ? long_->item() : text_->item();
 }
 
 void TextControl::update() {
     const Control& c = *control();
     debugLog("Text build: " + std::to_string(c.id()));
     const bool selectable = getBool(c, "selectable", false);
-    if (selectable != text_->selectable()) useTextBox(selectable);
+    if (selectable != text_->selectable()) {
+        useLongText(false);
+        useTextBox(selectable);
+    }
     watchSelection(selectable);
     const ThemeLookup* theme = context().theme.get();
     TextStyle style = defaultTextStyle(context());
@@ -63,9 +67,12 @@ void TextControl::update() {
     const QString value = QString::fromStdString(c.get<std::string>("value", ""));
     if (spans.empty()) {
         spanEvents_.reset();
-        if (text_->set(value, look)) markNeedsLayout();
+        const bool isLong = !selectable && !look.maxLines && !look.ellipsis && value.size() >= LongText::kMinChars;
+        useLongText(isLong);
+        if (long_ ? long_->set(value, look) : text_->set(value, look)) markNeedsLayout();
         return;
     }
+    useLongText(false);
     // Spans are drawn as rich text: the value, then each span in its style.
     SpanMarkup markup = spanMarkup(value, spans);
     if (!spanEvents_) spanEvents_ = std::make_unique<SpanEvents>(text_->item());
@@ -80,6 +87,20 @@ void TextControl::useTextBox(bool selectable) {
     selectionEvents_ = nullptr;
     selectionCursor_ = nullptr;
     if (host()) host()->adoptItem(old->item());
+    markNeedsLayout();
+}
+
+void TextControl::useLongText(bool on) {
+    if (on == bool(long_)) return;
+    QQuickItem* old = item();
+    std::unique_ptr<LongText> leaving = std::move(long_);
+    if (on) long_ = std::make_unique<LongText>(*context().items, [this] { markNeedsLayout(); });
+    if (host()) host()->adoptItem(old);
+    if (on) {
+        // The text box waits outside the scene, without the long text.
+        text_->item()->setParentItem(nullptr);
+        text_->set(QString(), TextBox::Look{});
+    }
     markNeedsLayout();
 }
 
@@ -130,15 +151,15 @@ void TextControl::updateSelectionCursor() {
 }
 
 Size TextControl::layout(const BoxConstraints& constraints) {
-    return text_->layout(constraints);
+    return long_ ? long_->layout(constraints) : text_->layout(constraints);
 }
 
 double TextControl::intrinsic(IntrinsicKind kind, double extent) {
-    return text_->intrinsic(kind, extent);
+    return long_ ? long_->intrinsic(kind, extent) : text_->intrinsic(kind, extent);
 }
 
 std::optional<double> TextControl::baseline() const {
-    return text_->baseline();
+    return long_ ? long_->baseline() : text_->baseline();
 }
 
 }  // namespace zuna

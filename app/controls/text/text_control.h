@@ -7,6 +7,7 @@
 
 namespace zuna {
 
+class LongText;
 class SelectionEvents;
 class SelectionCursor;
 class SpanEvents;
@@ -15,7 +16,8 @@ class TextBox;
 // A run of text in a style: the theme's body style, then "theme_style",
 // then "style", then the single style properties, each over the last.
 // "selectable" text can be selected and copied, and reports "tap" and
-// "selection_change".
+// "selection_change". A long plain text never holds the window up: it is
+// laid out a slice at a time.
 class TextControl final : public Element {
 public:
     TextControl(ControlPtr control, const BuildContext& context);
@@ -32,10 +34,13 @@ protected:
 private:
     // A new text box when "selectable" changed; its item takes the old one's place.
     void useTextBox(bool selectable);
+    // A long plain text is laid out in slices by its own blocks.
+    void useLongText(bool on);
     void watchSelection(bool selectable);
     void updateSelectionCursor();
 
     std::unique_ptr<TextBox> text_;
+    std::unique_ptr<LongText> long_;  // in place of the text box while the text is long
     std::unique_ptr<SpanEvents> spanEvents_;  // while the text has spans
     SelectionEvents* selectionEvents_ = nullptr;  // owned by the selectable item
     QPointer<SelectionCursor> selectionCursor_;   // "show_selection_cursor", also the item's
