@@ -1,0 +1,188 @@
+"""The control types the client builds, as the soak sees them.
+
+One row per type: how often the tree grows one, its child slots, the
+properties it reads (name -> property kind of values.KINDS) and the methods
+it answers (name -> argument kind of METHOD_ARGS). A new control type in the
+client is one more row here. Property and method names come from the
+client's own readers under app/controls and app/utils/parsers.
+"""
+
+import math
+
+from values import INT64_MAX, Kind
+
+ONE = "one"     # a slot holding one child control ("content")
+LIST = "list"   # a slot holding a list of child controls ("controls")
+
+
+class ControlType:
+    def __init__(self, name, weight, slots=None, props=None, methods=None, wrapped=True,
+                 creatable=True):
+        self.name = name
+        self.weight = weight
+        self.slots = dict(slots or {})
+        self.props = dict(props or {})
+        if wrapped:
+            self.props = {**COMMON_PROPS, **self.props}
+        self.methods = dict(methods or {})
+        self.creatable = creatable
+
+
+# What the common layout wrapper reads around every control.
+COMMON_PROPS = {
+    "width": "size", "height": "size", "expand": "expand", "expand_loose": "flag",
+    "col": "responsive", "opacity": "opacity", "tooltip": "tooltip", "badge": "badge",
+    "visible": "flag", "disabled": "flag", "rtl": "flag", "margin": "insets", "align": "alignment",
+    "left": "number", "top": "number", "right": "number", "bottom": "number",
+    "offset": "offset", "rotate": "rotate", "scale": "scale", "flip": "flip",
+    "transform": "transform", "aspect_ratio": "number", "key": "key", "data": "any",
+    "animate_opacity": "animation", "animate_size": "animation", "animate_position": "animation",
+    "animate_rotation": "animation", "animate_scale": "animation", "animate_offset": "animation",
+    "animate_align": "animation", "animate_margin": "animation",
+    "size_change_interval": "int", "on_size_change": "flag", "on_animation_end": "flag",
+}
+
+_SCROLLING = {"scroll": "scroll", "auto_scroll": "flag", "auto_scroll_animation": "animation",
+              "scroll_interval": "int", "on_scroll": "flag"}
+_FLEX = {"spacing": "number", "alignment": "enum_axis", "tight": "flag", "wrap": "flag",
+         "run_spacing": "number", "run_alignment": "enum_axis", **_SCROLLING}
+_ITEMS = {"horizontal": "flag", "spacing": "number", "padding": "insets", "reverse": "flag",
+          "cache_extent": "number", "semantic_child_count": "int", "clip_behavior": "clip",
+          "build_controls_on_demand": "flag", **_SCROLLING}
+_DRAWERS = {"show_drawer": "none", "close_drawer": "none", "show_end_drawer": "none",
+            "close_end_drawer": "none"}
+_SCROLL_TO = {"scroll_to": "scroll_to"}
+
+TYPES = [
+    ControlType("Container", 12, {"content": ONE}, {
+        "bgcolor": "colour", "padding": "insets", "alignment": "alignment",
+        "border_radius": "radius", "clip_behavior": "clip", "image": "image", "shape": "shape_name",
+        "gradient": "gradient", "border": "border", "shadow": "shadow", "blend_mode": "blend_mode",
+        "foreground_decoration": "decoration", "blur": "blur", "color_filter": "color_filter",
+        "animate": "animation", "ink": "flag", "ink_color": "colour", "url": "url",
+        "ignore_interactions": "flag", "on_click": "flag", "on_hover": "flag",
+        "on_long_press": "flag", "on_tap_down": "flag"}),
+    ControlType("Column", 10, {"controls": LIST},
+                {**_FLEX, "horizontal_alignment": "enum_cross", "intrinsic_width": "flag"}, _SCROLL_TO),
+    ControlType("Row", 8, {"controls": LIST},
+                {**_FLEX, "vertical_alignment": "enum_cross", "intrinsic_height": "flag"}, _SCROLL_TO),
+    ControlType("Stack", 6, {"controls": LIST},
+                {"alignment": "alignment", "fit": "stack_fit", "clip_behavior": "clip"}),
+    ControlType("ResponsiveRow", 4, {"controls": LIST},
+                {"columns": "responsive", "spacing": "responsive", "run_spacing": "responsive",
+                 "breakpoints": "breakpoints", "alignment": "enum_axis",
+                 "vertical_alignment": "enum_cross", **_SCROLLING}, _SCROLL_TO),
+    ControlType("ListView", 6, {"controls": LIST, "prototype_item": ONE},
+                {**_ITEMS, "divider_thickness": "number", "item_extent": "number",
+                 "first_item_prototype": "flag"}, _SCROLL_TO),
+    ControlType("GridView", 5, {"controls": LIST},
+                {**_ITEMS, "runs_count": "int", "max_extent": "number", "run_spacing": "number",
+                 "child_aspect_ratio": "number"}, _SCROLL_TO),
+    ControlType("PageView", 4, {"controls": LIST},
+                {"horizontal": "flag", "reverse": "flag", "pad_ends": "flag",
+                 "implicit_scrolling": "flag", "snap": "flag", "keep_page": "flag",
+                 "viewport_fraction": "number", "selected_index": "int",
+                 "animation_duration": "duration", "animation_curve": "curve", "on_change": "flag"},
+                {"go_to_page": "page_to", "jump_to_page": "page_to", "jump_to": "jump_to",
+                 "next_page": "page_step", "previous_page": "page_step"}),
+    ControlType("Card", 5, {"content": ONE},
+                {"elevation": "number", "shape": "shape", "clip_behavior": "clip",
+                 "semantic_container": "flag", "show_border_on_foreground": "flag",
+                 "bgcolor": "colour", "shadow_color": "colour", "variant": "card_variant"}),
+    ControlType("Divider", 4, {}, {"height": "size", "thickness": "number", "color": "colour",
+                                   "leading_indent": "number", "trailing_indent": "number",
+                                   "radius": "radius"}, wrapped=False),
+    ControlType("VerticalDivider", 3, {}, {"width": "size", "thickness": "number", "color": "colour",
+                                           "leading_indent": "number", "trailing_indent": "number",
+                                           "radius": "radius"}, wrapped=False),
+    ControlType("SafeArea", 2, {"content": ONE},
+                {"avoid_intrusions_left": "flag", "avoid_intrusions_top": "flag",
+                 "avoid_intrusions_right": "flag", "avoid_intrusions_bottom": "flag",
+                 "maintain_bottom_view_padding": "flag", "minimum_padding": "insets"}),
+    ControlType("Placeholder", 2, {"content": ONE},
+                {"fallback_height": "size", "fallback_width": "size", "color": "colour",
+                 "stroke_width": "number"}),
+    ControlType("RotatedBox", 2, {"content": ONE}, {"quarter_turns": "int"}),
+    ControlType("TransparentPointer", 2, {"content": ONE}),
+    ControlType("Icon", 4, {}, {"icon": "icon", "color": "colour", "size": "size", "shadows": "shadow"}),
+    ControlType("Text", 14, {"spans": LIST}, {
+        "value": "text", "style": "text_style", "theme_style": "theme_style", "size": "size",
+        "weight": "weight", "italic": "flag", "font_family": "text", "color": "colour",
+        "bgcolor": "colour", "overflow": "overflow", "text_align": "text_align",
+        "no_wrap": "flag", "max_lines": "int", "selectable": "flag", "semantics_label": "text",
+        "enable_interactive_selection": "flag", "show_selection_cursor": "flag",
+        "selection_cursor_color": "colour", "selection_cursor_width": "number",
+        "selection_cursor_height": "number", "on_tap": "flag", "on_selection_change": "flag"}),
+    ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
+                {"bgcolor": "colour"}, _DRAWERS),
+    ControlType("ZunaApp", 1, {}, {
+        "url": "app_url", "reconnect_interval_ms": "int", "reconnect_timeout_ms": "int",
+        "boot_screen_name": "text", "boot_screen_options": "any", "app_error_message": "text",
+        "assets_dir": "text", "force_pyodide": "flag"}),
+    # Not grown at random: the page holds exactly one view, and spans live
+    # only in a Text's "spans".
+    ControlType("View", 0, {"controls": LIST, "drawer": ONE, "end_drawer": ONE}, {
+        "route": "route", "bgcolor": "colour", "padding": "insets", "spacing": "number",
+        "decoration": "decoration", "foreground_decoration": "decoration", "can_pop": "flag",
+        "on_confirm_pop": "flag"}, {**_DRAWERS, "confirm_pop": "confirm_pop"},
+        wrapped=False, creatable=False),
+    ControlType("TextSpan", 0, {"spans": LIST}, {
+        "text": "text", "style": "text_style", "spell_out": "flag", "semantics_label": "text",
+        "url": "url", "on_click": "flag", "on_enter": "flag", "on_exit": "flag"},
+        wrapped=False, creatable=False),
+]
+
+BY_NAME = {t.name: t for t in TYPES}
+CREATABLE = [t for t in TYPES if t.creatable]
+
+# The page (id 1) and its window (id 2): properties the page element reads and
+# the methods each answers. The window's own properties are left alone: they
+# move and close the real desktop window, which would end the soak, not test it.
+PAGE = ControlType("Page", 0, {"views": LIST}, {
+    "title": "text", "theme": "theme", "dark_theme": "theme", "theme_mode": "theme_mode",
+    "theme_animation_style": "animation", "show_semantics_debugger": "flag",
+    "enable_screenshots": "flag", "platform": "platform", "adaptive": "flag", "fonts": "fonts",
+    "rtl": "flag", "bgcolor": "colour", "on_keyboard_event": "flag", "on_error": "flag"}, {
+    "get_device_info": "none", "take_screenshot": "screenshot", "take_animation": "animation_frames",
+    "push_route": "push_route", "set_allowed_device_orientations": "any_args"},
+    wrapped=False, creatable=False)
+WINDOW_METHODS = {"to_front": "none", "center": "none", "wait_until_ready_to_show": "none"}
+
+# Names nobody answers to, for the "Unknown ... method" path.
+UNKNOWN_METHODS = ["", "frobnicate", "scroll_to ", "SCROLL_TO", "x" * 2000, "take_screenshot\x00"]
+
+# -- method arguments: good and hostile, like the property kinds ----------------------
+
+_DELAYS = [0, 1, 20, 100, 500, {"milliseconds": 300}, None]
+_BAD_DELAYS = [-1, -1000, math.nan, math.inf, -math.inf, "soon", [], {}, True,
+               {"seconds": -3}, INT64_MAX, -INT64_MAX - 1, 1e308, {"days": 10 ** 15}]
+_RATIOS = [None, 0.5, 1, 1.5]
+_BAD_RATIOS = [0, -1, math.nan, math.inf, 1e308, 100, "2", 10]
+
+METHOD_ARGS = {
+    "none": Kind([None, {}], [5, "x", [1]]),
+    "any_args": Kind([None, {"orientations": ["portrait"]}], [{"orientations": 5}]),
+    "screenshot": Kind([{"delay": d, "pixel_ratio": r} for d in _DELAYS for r in _RATIOS],
+                       [{"delay": d} for d in _BAD_DELAYS] + [{"pixel_ratio": r} for r in _BAD_RATIOS]
+                       + [{"delay": -1, "pixel_ratio": 1}]),
+    "animation_frames": Kind([{"frame_delays_ms": [0, 50, 50]}, {"frame_delays_ms": [], "pixel_ratio": 0.5},
+                              {"frame_delays_ms": [100]}],
+                             [{"frame_delays_ms": [-1, math.nan, "x", None]}, {"frame_delays_ms": 5},
+                              {"frame_delays_ms": [INT64_MAX]}, {"frame_delays_ms": [0] * 40},
+                              {"frame_delays_ms": [1], "pixel_ratio": 1e308}]),
+    "push_route": Kind([{"route": "/"}, {"route": "/orders"}, {"route": "/orders/7?x=1"}],
+                       [{"route": 5}, {}, {"route": ""}, {"route": "/" + "é" * 10000},
+                        {"route": "http://evil/"}]),
+    "scroll_to": Kind([{"offset": 0}, {"offset": -1}, {"delta": 100}, {"offset": 50, "duration": 200},
+                       {"scroll_key": "target"}, {"delta": -40, "duration": 100, "curve": "easeIn"}],
+                      [{"offset": math.nan}, {"offset": -1e308}, {"delta": math.inf},
+                       {"offset": INT64_MAX, "duration": INT64_MAX}, {"scroll_key": {"_type": "bogus"}},
+                       {"scroll_key": {}}, {"duration": -5, "offset": 10}, {"offset": 1e308, "duration": 100}]),
+    "page_to": Kind([{"index": 0}, {"index": 1, "duration": 200, "curve": "ease"}, {"index": 2}],
+                    [{"index": -1}, {"index": INT64_MAX}, {"index": math.nan}, {"index": "x"},
+                     {"index": 1, "duration": -1}, {"index": 1e308}]),
+    "page_step": Kind([{}, {"duration": 100, "curve": "linear"}],
+                      [{"duration": INT64_MAX}, {"duration": math.nan}, {"curve": 5}]),
+    "jump_to": Kind([{"value": 0}, {"value": 300}], [{"value": math.nan}, {"value": -1e308}, {"value": math.inf}]),
+    "confirm_pop": Kind([{"should_pop": True}, {"should_pop": False}], [{"should_pop": "yes"}]),
+}

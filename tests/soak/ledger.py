@@ -1,0 +1,60 @@
+"""Every method call the soak made, and the reply each one got."""
+
+import collections
+import time
+
+
+class Ledger:
+    """Every method call made, and the reply each one got."""
+
+    def __init__(self):
+        self.pending = {}       # call id -> (sent at, deadline, label, probe, heavy)
+        self.answered = set()
+        self.sent = collections.Counter()
+        self.replied = collections.Counter()
+        self.errors = 0
+        self.error_texts = collections.Counter()
+        self.duplicates = []
+        self.strays = []
+        self.unchecked = {}     # calls that need no reply: call id -> what
+        self.answered_unchecked = collections.Counter()
+        self.lost = 0
+        self.slowest_probe = 0.0
+
+    def expect(self, call_id, allowance, label, probe=False, heavy=False):
+        now = time.monotonic()
+        self.pending[call_id] = (now, now + allowance, label, probe, heavy)
+        self.sent["probe" if probe else "call"] += 1
+
+    def reply(self, body):
+        call_id = body.get("call_id")
+        entry = self.pending.pop(call_id, None)
+        if entry is None and call_id in self.unchecked:
+            self.answered_unchecked[self.unchecked.pop(call_id)] += 1
+            return None
+        if entry is None:
+            (self.duplicates if call_id in self.answered else self.strays).append(call_id)
+            return None
+        self.answered.add(call_id)
+        sent_at, _, _, probe, _ = entry
+        self.replied["probe" if probe else "call"] += 1
+        error = body.get("error")
+        if error:
+            self.errors += 1
+            # Texts name ids and arguments; their first words say what went wrong.
+            self.error_texts[" ".join(str(error).split()[:6])[:80]] += 1
+        if probe:
+            self.slowest_probe = max(self.slowest_probe, time.monotonic() - sent_at)
+        return call_id
+
+    def overdue(self, now):
+        return [(cid, label, now - sent) for cid, (sent, deadline, label, _, _) in self.pending.items()
+                if now > deadline]
+
+    def forget_pending(self):
+        """Calls sent on a connection that went away may never have arrived."""
+        self.lost += len(self.pending)
+        self.pending.clear()
+
+    def heavy_pending(self):
+        return sum(1 for entry in self.pending.values() if entry[4])
