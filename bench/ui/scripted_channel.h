@@ -19,6 +19,7 @@ public:
     struct Script {
         Map pagePatch;
         ZunaBackendChannel::OnPacket deliver;  // set when the session connects
+        std::function<void(const Message&)> sent;  // what the client sends after registering
     };
 
     ScriptedChannel(std::shared_ptr<Script> script, OnPacket onPacket) : script_(std::move(script)) {
@@ -30,7 +31,11 @@ public:
         const auto decoded =
             decodePacket(std::span(reinterpret_cast<const uint8_t*>(packet.constData()), size_t(packet.size())));
         const auto* message = std::get_if<Message>(&decoded);
-        if (!message || message->action != MessageAction::registerClient) return;
+        if (!message) return;
+        if (message->action != MessageAction::registerClient) {
+            if (script_->sent) script_->sent(*message);
+            return;
+        }
         deliver(Message{MessageAction::registerClient,
                         Map{{"session_id", "bench"}, {"page_patch", script_->pagePatch}, {"error", Value()}}});
     }

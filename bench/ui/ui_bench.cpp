@@ -3,10 +3,16 @@
 //   Quick window opened and drawn the same way;
 //   a one-property patch to the end of the frame that shows it;
 //   a page of 2,000 visible containers with texts: first frame and memory;
-//   a ListView of 100,000 texts: first frame, memory growth, scroll frames.
+//   a ListView of 100,000 texts: first frame, memory growth, scroll frames;
+//   a text of 1 MB (and 20 MB) of mixed Latin and Arabic: against a bare Qt
+//   Quick text given the same string, the first frame, the whole layout, a
+//   method call answered meanwhile, and memory.
+//
+//   the same page of 2,000 containers built and removed ten times: resident
+//   memory after each removal, which must level off.
 //
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
-//                            containers, list) and prints the figures
+//                            containers, list, longtext, churn) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -15,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,6 +33,8 @@
 #include <vector>
 
 #include "controls/core/build_owner.h"
+#include "controls/core/control_host.h"
+#include "controls/text/long_text.h"
 #include "scripted_channel.h"
 #include "zuna_app.h"
 
@@ -140,6 +149,44 @@ double coldStartMs(const QString& mode) {
     return -1;
 }
 
+// Mixed Latin and Arabic in paragraphs, about `chars` characters.
+QString mixedText(qsizetype chars) {
+    const QString line = QString::fromUtf8("Receipt 42 total 17.50 \xD8\xA7\xD9\x84\xD9\x85\xD8\xAC\xD9\x85\xD9\x88"
+                                           "\xD8\xB9 \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 and change due ");
+    QString text;
+    text.reserve(chars + 2048);
+    while (text.size() < chars) {
+        for (int i = 0; i < 12; ++i) text += line;
+        text += u'\n';
+    }
+    return text;
+}
+
+// The yardstick: a bare Qt Quick text, wrapped at the window's width, to its first frame.
+void bareText(const QString& text, double* ms, double* grownMb) {
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1280, 800);
+    window.show();
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { wrapMode: Text.Wrap; width: 1280 }", QUrl());
+    while (!window.isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double before = residentMegabytes();
+    QElapsedTimer timer;
+    timer.start();
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    item->setParentItem(window.contentItem());
+    item->setProperty("text", text);
+    bool swapped = false;
+    auto c = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window.update();
+    while (!swapped) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(c);
+    *ms = timer.nsecsElapsed() / 1e6;
+    *grownMb = residentMegabytes() - before;
+    delete item;
+}
+
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
@@ -213,6 +260,81 @@ int main(int argc, char** argv) {
         std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
                     "(target <= 250 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);
+    }
+
+    if (wanted("longtext")) {
+        for (const qsizetype megabytes : {1, 20}) {
+            const QString text = mixedText(megabytes << 20);
+            double bareMs = 0, bareMb = 0;
+            bareText(text, &bareMs, &bareMb);
+            Client c(Map{});
+            c.waitRegistered();
+            c.waitFrame();
+            // A method call answered while the text is laid out.
+            double answeredMs = -1;
+            QElapsedTimer timer;
+            c.script->sent = [&](const Message& m) {
+                if (m.action == MessageAction::invokeControlMethod && answeredMs < 0) answeredMs = timer.nsecsElapsed() / 1e6;
+            };
+            Value value = control("Text", 101, Map{{"value", text.toStdString()}});
+            Value view = control("View", 3, Map{{"route", "/"}, {"scroll", "auto"}, {"controls", Value(List{value})}});
+            const Message patch{MessageAction::patchControl,
+                                Map{{"id", int64_t(1)},
+                                    {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                         Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
+                                                                    Value(List{view})})})}}};
+            const Message probe{MessageAction::invokeControlMethod,
+                                Map{{"control_id", int64_t(1)}, {"call_id", "probe"}, {"name", "get_device_info"},
+                                    {"args", Map{}}}};
+            QByteArray packet = ScriptedChannel::packetOf(patch);
+            value = Value();
+            view = Value();
+            const double before = residentMegabytes();
+            timer.start();
+            c.script->deliver(std::exchange(packet, QByteArray()));
+            ScriptedChannel::deliverTo(*c.script, probe);
+            do c.waitFrame();
+            while (!c.showsControl(101) && timer.elapsed() < 60000);
+            const double first = timer.nsecsElapsed() / 1e6;
+            // Laid out once every block of the text has its item.
+            const qsizetype blocks = qsizetype(cutIntoBlocks(text, LongText::kBlockChars).size());
+            auto laidOut = [&] {
+                ControlHost* host = c.app->owner().hostFor(101);
+                return host && host->item() && host->item()->childItems().size() >= blocks;
+            };
+            while (!laidOut() && timer.elapsed() < 600000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const double whole = timer.nsecsElapsed() / 1e6;
+            std::printf("text of %lld MB: first frame %.0f ms, laid out in %.0f ms, method call answered after %.0f ms "
+                        "(target: within 1 s), resident memory growth %.0f MB; bare Qt Quick text to its first frame "
+                        "%.0f ms, %.0f MB\n",
+                        (long long)megabytes, first, whole, answeredMs, residentMegabytes() - before, bareMs, bareMb);
+        }
+    }
+
+    if (wanted("churn")) {
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        auto setViews = [&](Value views) {
+            ScriptedChannel::deliverTo(
+                *c.script, Message{MessageAction::patchControl,
+                                   Map{{"id", int64_t(1)},
+                                       {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                            Value(List{Value(int64_t(0)), Value(int64_t(0)),
+                                                                       Value("views"), std::move(views)})})}}});
+        };
+        std::printf("the same 2,000-container page built and removed 10 times: resident memory after each removal");
+        for (int round = 0; round < 10; ++round) {
+            setViews(*pageOfContainers(2000, 100).find("views"));
+            do c.waitFrame();
+            while (!c.showsControl(100));
+            setViews(Value(List{control("View", 3, Map{{"route", "/"}})}));
+            do c.waitFrame();
+            while (c.showsControl(100));
+            std::printf(" %.0f", residentMegabytes());
+            std::fflush(stdout);
+        }
+        std::printf(" MB\n");
     }
 
     if (wanted("list")) {

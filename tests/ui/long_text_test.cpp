@@ -64,7 +64,7 @@ TEST_F(LongTextTest, EndsAsTallAsOneTextItemAndDrawsOnlyNearTheWindow) {
     settle();
     ASSERT_TRUE(runUntil([&] { return geometry(4).height() == geometry(5).height(); }, std::chrono::seconds(60)))
         << geometry(4).height() << " against " << geometry(5).height();
-    const size_t blocks = cutIntoBlocks(text, 4096).size();
+    const size_t blocks = cutIntoBlocks(text, LongText::kBlockChars).size();
     QQuickItem* root = element(4)->item();
     EXPECT_EQ(root->childItems().size(), blocks);
     EXPECT_GT(shownBlocks(root), 0u);
@@ -80,7 +80,7 @@ TEST_F(LongTextTest, TheSessionAnswersWhileAMegabyteIsLaidOut) {
     const qsizetype measured = element(4)->item()->childItems().size();
     EXPECT_EQ(call(page(), "get_device_info").isMap(), true);
     // Answered with most of the text still to lay out.
-    const size_t blocks = cutIntoBlocks(text, 4096).size();
+    const size_t blocks = cutIntoBlocks(text, LongText::kBlockChars).size();
     EXPECT_LT(size_t(measured), blocks / 4);
     EXPECT_TRUE(runUntil([&] { return size_t(element(4)->item()->childItems().size()) == blocks; },
                          std::chrono::seconds(120)));

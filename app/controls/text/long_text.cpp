@@ -13,19 +13,21 @@
 namespace zuna {
 namespace {
 
-// A block lays out in a few milliseconds; a slice takes blocks until its
-// time is up, so a frame is rarely held back by more than one block.
-constexpr qsizetype kBlockChars = 4096;
-constexpr qint64 kSliceMs = 12;
+// A block lays out in a few milliseconds. A slice takes blocks until its
+// time is up: at least a frame's worth, and twice as long as the event loop
+// took since the last slice (drawing the frame, mostly), so that two thirds
+// of the time go to the text; never so long that a call waits for it.
+constexpr qint64 kShortestSliceMs = 25;
+constexpr qint64 kLongestSliceMs = 200;
 
 }  // namespace
 
 struct LongText::Block {
     QString text;
     std::unique_ptr<TextBox> box;  // made when first measured
-    double natural = -1;           // the longest line, unwrapped
-    double widestWord = 0;
-    double height = -1;  // at laidWidth
+    bool loaded = false;           // the box holds the text: near the window, or being measured
+    double natural = -1;           // the longest line unwrapped, or the width it wrapped at
+    double height = -1;            // at laidWidth
     double laidWidth = -1;
 
     // The height at `width` is known: measured there, or the same as at the
@@ -79,7 +81,7 @@ bool LongText::set(const QString& text, const TextBox::Look& look) {
         text_ = text;
     } else {
         for (Block& block : blocks_) {
-            if (block.box) block.box->set(block.text, look);
+            if (block.box) block.box->set(block.loaded ? block.text : QString(), look);
             block.natural = block.height = block.laidWidth = -1;
         }
     }
@@ -88,18 +90,39 @@ bool LongText::set(const QString& text, const TextBox::Look& look) {
     return true;
 }
 
-void LongText::measure(Block& block, double width) {
-    if (!block.box) {
-        block.box = std::make_unique<TextBox>(items_, root_.get());
-        block.box->set(block.text, look_);
-        block.box->item()->setVisible(false);
+void LongText::load(Block& block, bool loaded) {
+    if (block.loaded == loaded) return;
+    if (!block.box) block.box = std::make_unique<TextBox>(items_, root_.get());
+    // A block far from the window keeps its size but not its laid-out
+    // glyphs: memory follows the text, not its layout.
+    block.box->set(loaded ? block.text : QString(), look_);
+    block.loaded = loaded;
+}
+
+// One layout of the block: wrapped at a bounded width (a line that wrapped
+// means the block is at least that wide), else unwrapped. The width is set
+// before the text goes in, so that the text is laid out only once.
+void LongText::measure(Block& block, double maxWidth) {
+    if (!block.box) block.box = std::make_unique<TextBox>(items_, root_.get());
+    QQuickItem* item = block.box->item();
+    const bool wraps = look_.wrap && std::isfinite(maxWidth);
+    if (wraps) {
+        item->setWidth(maxWidth);
+    } else {
+        item->resetWidth();
     }
-    if (block.natural < 0) {
-        block.natural = block.box->naturalWidth();
-        block.widestWord = block.box->minWordWidth();
+    load(block, true);
+    // The content height of a text item at a set width takes one layout; its
+    // implicit height would lay the text out once more, unwrapped.
+    block.height = std::ceil(wraps ? item->property("contentHeight").toDouble() : item->implicitHeight());
+    if (wraps) {
+        const bool wrapped = item->property("lineCount").toInt() > block.text.count(u'\n') + 1;
+        block.natural = wrapped ? maxWidth : std::ceil(item->property("contentWidth").toDouble());
+        block.laidWidth = maxWidth;
+    } else {
+        block.natural = std::ceil(item->implicitWidth());
+        block.laidWidth = block.natural;
     }
-    block.height = block.box->heightForWidth(width);
-    block.laidWidth = width;
 }
 
 double LongText::widthFor(const BoxConstraints& c) const {
@@ -131,19 +154,23 @@ double LongText::heightPerChar(double width) const {
 }
 
 Size LongText::layout(const BoxConstraints& constraints) {
-    const double width = widthFor(constraints);
-    width_ = width;
+    const qint64 budget =
+        std::clamp(betweenSlices_.isValid() ? 2 * betweenSlices_.elapsed() : 0, kShortestSliceMs, kLongestSliceMs);
     QElapsedTimer clock;
     clock.start();
+    const double measureWidth = std::max(constraints.minWidth, constraints.maxWidth);
+    const double expected = widthFor(constraints);
     bool measured = false;
     for (Block& block : blocks_) {
-        if (block.knownAt(width, look_.wrap)) {
-            if (block.laidWidth != width) block.laidWidth = width;  // the same height
-            continue;
-        }
-        if (measured && clock.elapsed() >= kSliceMs) break;
-        measure(block, width);
+        if (block.knownAt(expected, look_.wrap)) continue;
+        if (measured && clock.elapsed() >= budget) break;
+        measure(block, measureWidth);
         measured = true;
+    }
+    const double width = widthFor(constraints);
+    width_ = width;
+    for (Block& block : blocks_) {
+        if (block.knownAt(width, look_.wrap)) block.laidWidth = width;  // the same height there
     }
     const double perChar = heightPerChar(width);
     double y = 0;
@@ -164,6 +191,7 @@ Size LongText::layout(const BoxConstraints& constraints) {
         });
     }
     cull();
+    betweenSlices_.start();
     return constrain(constraints, Size{width, y});
 }
 
@@ -174,8 +202,14 @@ bool LongText::complete() const {
 double LongText::intrinsic(IntrinsicKind kind, double extent) {
     if (measuresWidth(kind)) {
         double widest = 0;
-        for (const Block& block : blocks_)
-            widest = std::max(widest, isMaxIntrinsic(kind) || !look_.wrap ? block.natural : block.widestWord);
+        // The widest word of the blocks measured so far.
+        for (const Block& block : blocks_) {
+            if (isMaxIntrinsic(kind) || !look_.wrap) {
+                widest = std::max(widest, block.natural);
+            } else if (block.box && block.loaded) {
+                widest = std::max(widest, block.box->minWordWidth());
+            }
+        }
         return std::ceil(widest);
     }
     const double perChar = heightPerChar(extent);
@@ -200,14 +234,14 @@ void LongText::watchWindow() {
 // keep their layout but give the scene graph nothing to hold or draw.
 void LongText::cull() {
     const QQuickWindow* window = root_->window();
-    if (!window) return;
-    const double h = window->height();
-    const QRectF near = root_->mapRectFromScene(QRectF(0, -h, window->width(), 3 * h));
+    const double h = window ? window->height() : 0;
+    const QRectF near = window ? root_->mapRectFromScene(QRectF(0, -h, window->width(), 3 * h)) : QRectF();
     for (Block& block : blocks_) {
         if (!block.box) continue;
         QQuickItem* item = block.box->item();
         const bool shown = block.laidWidth == width_ && item->y() < near.bottom() &&
                            item->y() + item->height() > near.top();
+        load(block, shown);
         if (item->isVisible() != shown) item->setVisible(shown);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QString>
 #include <functional>
@@ -22,11 +23,14 @@ class ItemFactory;
 // text item. Layout goes a slice of blocks at a time, one slice per turn
 // of the event loop, so that the session keeps answering while a long text
 // comes in; blocks not yet measured count with an estimated height. Only
-// blocks near the window's visible area are drawn.
+// blocks near the window's visible area are drawn and keep their layout.
 class LongText {
 public:
     // Texts from this many characters on are long.
     static constexpr qsizetype kMinChars = 16384;
+    // The longest block: fewer, longer blocks cost less in all, shorter ones
+    // hold a slice up less.
+    static constexpr qsizetype kBlockChars = 8192;
 
     // `relayout` asks for the next slice: the element must lay out again.
     LongText(ItemFactory& items, std::function<void()> relayout);
@@ -45,7 +49,8 @@ public:
 
 private:
     struct Block;
-    void measure(Block& block, double width);
+    void load(Block& block, bool loaded);
+    void measure(Block& block, double maxWidth);
     double heightPerChar(double width) const;
     double widthFor(const BoxConstraints& constraints) const;
     void cull();
@@ -59,6 +64,7 @@ private:
     QString text_;
     double width_ = -1;
     bool relayoutQueued_ = false;
+    QElapsedTimer betweenSlices_;  // since the last layout ended
     QMetaObject::Connection frame_;
 };
 

@@ -1,6 +1,7 @@
 #include "text_box.h"
 
 #include <QFontMetricsF>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <algorithm>
@@ -37,18 +38,33 @@ TextBox::~TextBox() {
 
 bool TextBox::set(const QString& text, const Look& look, bool rich) {
     if (!first_ && text == text_ && look == look_ && rich == rich_) return false;
+    // A text item lays its text out again on each change of its look: a new
+    // text goes in last, after the look has changed around an empty one.
+    const bool newText = first_ || text != text_;
+    if (newText && !text_.isEmpty()) item_->setProperty("text", QString());
     if (first_ || rich != rich_) item_->setProperty("textFormat", rich ? kRichText : kPlainText);
     rich_ = rich;
-    if (first_ || text != text_) item_->setProperty("text", text);
     if (first_ || look.font != look_.font) item_->setProperty("font", look.font);
     if (first_ || look.color != look_.color) item_->setProperty("color", look.color);
     item_->setProperty("wrapMode", look.wrap ? kWrap : kNoWrap);
     item_->setProperty("horizontalAlignment", look.horizontalAlignment);
+    if (!selectable_) setLineLook(look, rich);
+    if (newText) item_->setProperty("text", text);
     text_ = text;
     look_ = look;
     first_ = false;
-    if (selectable_) return true;
-    item_->setProperty("maximumLineCount", look.maxLines.value_or(INT_MAX));
+    return true;
+}
+
+void TextBox::setLineLook(const Look& look, bool rich) {
+    // Without a limit the property is reset, not set to a huge one: a text
+    // item with a line limit lays its text out again whenever its height changes.
+    if (look.maxLines) {
+        item_->setProperty("maximumLineCount", *look.maxLines);
+    } else {
+        const QMetaObject* meta = item_->metaObject();
+        meta->property(meta->indexOfProperty("maximumLineCount")).reset(item_);
+    }
     item_->setProperty("elide", look.ellipsis ? kElideRight : kElideNone);
     // A line height is a multiple of the font size, not of the font's own
     // line spacing: a fixed height in pixels.
@@ -63,7 +79,6 @@ bool TextBox::set(const QString& text, const Look& look, bool rich) {
         item_->setProperty("lineHeightMode", kProportionalHeight);
         item_->setProperty("lineHeight", sized && spacing > 0 ? *look.lineHeight * look.font.pixelSize() / spacing : 1.0);
     }
-    return true;
 }
 
 double TextBox::naturalWidth() const {

@@ -54,6 +54,9 @@ public:
     double baseline() const;
 
 private:
+    // Line limit, ellipsis and line height: what selectable text has not.
+    void setLineLook(const Look& look, bool rich);
+
     QQuickItem* item_;
     bool selectable_;
     QString text_;
