@@ -23,6 +23,11 @@ def client_environment(home):
     dirs = {"HOME": "home", "XDG_RUNTIME_DIR": "run", "XDG_DATA_HOME": "data",
             "XDG_CACHE_HOME": "cache", "XDG_CONFIG_HOME": "config", "XDG_STATE_HOME": "state",
             "TMPDIR": "tmp"}
+    # An abort (an uncaught exception ends in one) gets the sanitizer's stack
+    # trace in the log, like any other fault.
+    asan = env.get("ASAN_OPTIONS", "")
+    if "handle_abort" not in asan:
+        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "handle_abort=1"
     for name, sub in dirs.items():
         path = os.path.join(home, sub)
         os.makedirs(path, mode=0o700, exist_ok=True)

@@ -17,13 +17,17 @@ from wire import Out
 
 
 class Generator:
-    def __init__(self, seed, max_controls=400):
+    def __init__(self, seed, max_controls=400, kinds=None):
         self.seed = seed
         self.rng = random.Random(seed)
         self.tree = tree_model.Tree(self.rng, max_controls=max_controls)
         self.calls = 0
         self.session = 0
-        self._names = list(KIND_TABLE)
+        unknown = set(kinds or ()) - set(KIND_TABLE)
+        if unknown:
+            raise ValueError("no such message kinds: %s (there are %s)"
+                             % (", ".join(sorted(unknown)), ", ".join(KIND_TABLE)))
+        self._names = list(kinds or KIND_TABLE)
 
     # -- registration ---------------------------------------------------------------
 

@@ -44,6 +44,7 @@ class Peer:
         self.ledger = Ledger()
         self.registration = None        # callable -> registration reply body or packet
         self.failure = None
+        self.hung = False               # the failure is a call or probe left waiting
         self.failed_at = None
         self.failed = asyncio.Event()
         self.ready = asyncio.Event()    # connected and registered
@@ -73,9 +74,10 @@ class Peer:
 
     # -- failure -------------------------------------------------------------------------
 
-    def fail(self, text):
+    def fail(self, text, hang=False):
         if self.failure is None:
             self.failure = text
+            self.hung = hang
             self.failed_at = time.monotonic()
             self.failed.set()
 
@@ -128,8 +130,12 @@ class Peer:
     def _on_packet(self, packet):
         try:
             item = decode_packet(packet)
-        except PacketError:
+        except PacketError as e:
+            # The program could not read it either: texts that are not UTF-8
+            # sent back, say, where the client took them in.
             self.undecodable += 1
+            self.fail("the client sent a packet the program cannot decode (%s): %r"
+                      % (e, packet[:120]))
             return
         if not isinstance(item, Message):
             self.received["data frames"] += 1
@@ -182,8 +188,6 @@ class Peer:
                 return False
         if not await self._flow(calls):
             return False
-        if self.first_sent is None:
-            self.first_sent = time.monotonic()
         writer = self.writer
         if not self._write(kind, packets):
             return not self.failed.is_set()
@@ -261,7 +265,7 @@ class Peer:
                 self._sample_rss(client)
             for call_id, label, waited in self.ledger.overdue(now):
                 what = "probe %s" % call_id if label == PROBE else "method call %s (%s)" % (call_id, label)
-                self.fail("%s unanswered after %.1f s" % (what, waited))
+                self.fail("%s unanswered after %.1f s" % (what, waited), hang=True)
                 break
             await asyncio.sleep(0.1)
 
@@ -296,6 +300,7 @@ class Peer:
                     self.fail(self.failure or "the client did not register within %.0f s"
                               % self.options.register_timeout)
                 else:
+                    self.first_sent = time.monotonic()
                     await driver(self)
                     self.traffic_end = time.monotonic()
                     await self._last_replies()
@@ -304,7 +309,7 @@ class Peer:
                 probes.cancel()
                 watch.cancel()
                 self.closing = True
-                if self.failure and self.options.stacks and client.returncode is None:
+                if self.failure and self.hung and self.options.stacks and client.returncode is None:
                     self.stacks = await client.stacks()
                 self.client_log = client.log_tail(80)
                 self.client_log_path = client.log_path
@@ -327,7 +332,8 @@ class Peer:
         calls = [(cid, entry[2]) for cid, entry in self.ledger.pending.items()]
         if calls:
             self.fail("%d method call(s) still unanswered after a grace of %.0f s: %s"
-                      % (len(calls), self.options.grace, ", ".join("%s (%s)" % c for c in calls[:10])))
+                      % (len(calls), self.options.grace, ", ".join("%s (%s)" % c for c in calls[:10])),
+                      hang=True)
 
 
 def describe_exit(code):

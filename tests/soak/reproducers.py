@@ -46,14 +46,15 @@ def key_cases():
 
 
 def _boxes():
-    """A Card, dividers and a Stack of boxes, as the transform fault needs them."""
+    """A Stack of a card, a divider and a painted box, and more dividers below."""
     return [
         {"_c": "Column", "_i": 20, "controls": [
-            {"_c": "Card", "_i": 21, "content": text(22, "card")},
-            {"_c": "Divider", "_i": 23},
             {"_c": "Stack", "_i": 24, "controls": [
-                {"_c": "Container", "_i": 25, "width": 50, "height": 50, "bgcolor": "red",
-                 "content": text(26, "box")},
+                {"_c": "Card", "_i": 21, "elevation": 8, "content": text(22, "card")},
+                {"_c": "Divider", "_i": 23},
+                {"_c": "Container", "_i": 25, "width": 50, "height": 50,
+                 "gradient": {"_type": "linear", "colors": ["red", "blue"]},
+                 "shadow": {"blur_radius": 10, "color": "black"}, "content": text(26, "box")},
                 {"_c": "Container", "_i": 27, "width": 30, "height": 30, "bgcolor": "blue"}]},
             {"_c": "Row", "_i": 28, "height": 40, "controls": [
                 {"_c": "VerticalDivider", "_i": 29}, {"_c": "Container", "_i": 30, "width": 20}]},
@@ -70,24 +71,36 @@ CASES = key_cases() + [
      [("call", 1, "take_screenshot", {"delay": -1}, 15),
       ("call", 1, "take_screenshot", {"delay": -1000, "pixel_ratio": 1}, 15),
       ("call", 1, "take_animation", {"frame_delays_ms": [-1, 0]}, 15)]),
+    # One megabyte laid out in one go took the event loop longer than a probe may wait.
     ("a megabyte of mixed Latin and Arabic text keeps the window responsive",
-     page(text(11, "short")),
-     [_set(11, "value", mixed_text(None, 1_000_000)), ("wait", 6.0)]),
+     page(text(11, mixed_text(None, 1_000_000)), text(12, "short")),
+     [_set(12, "value", mixed_text(None, 1_000_001)), ("wait", 6.0)]),
     ("extreme width, rotation and scale around a card and dividers",
-     page(*_boxes()),
-     [_set(24, "width", INT64_MAX), _set(25, "rotate", -math.inf), _set(25, "scale", -1e6),
-      _set(27, "scale", -100.5), _set(21, "scale", -100.5), _set(23, "rotate", -math.inf),
-      _set(29, "scale", -1e6), _set(31, "scale", {"scale_x": -100.5, "scale_y": 1e6}),
+     page(*_boxes(), padding=0),
+     [("patch", 24, [[0], [0, 0, "width", INT64_MAX], [0, 0, "height", 1e18]]),
+      ("patch", 21, [[0], [0, 0, "rotate", -math.inf], [0, 0, "scale", -1e6]]),
+      ("patch", 23, [[0], [0, 0, "scale", -100.5], [0, 0, "rotate", math.nan]]),
+      ("patch", 25, [[0], [0, 0, "width", 1e15], [0, 0, "height", 1e15],
+                     [0, 0, "offset", {"x": math.inf, "y": 0}]]),
+      _set(27, "scale", {"scale_x": -100.5, "scale_y": 1e6}), _set(29, "scale", -1e6),
       _set(20, "width", INT64_MAX), _set(28, "rotate", {"angle": -math.inf}), ("wait", 3.0)]),
     ("texts that are not UTF-8 inside MessagePack",
-     page(text(11, "utf8")),
+     page(text(11, "utf8", key={"_type": "scroll", "value": InvalidUtf8("k")}), title=InvalidUtf8("t")),
      [_set(11, "value", InvalidUtf8("total ")),
+      _set(VIEW_ID, "route", InvalidUtf8("/")),
       ("patch", 11, [[0], [0, 0, InvalidUtf8("k"), 1]]),
       ("patch", 11, [[0, {InvalidUtf8(): [1]}], [0, 1, "x", 1]]),
+      ("patch", VIEW_ID, [[0, {"controls": [1]}], [1, 1, 0, {"_c": InvalidUtf8("Text"), "_i": 40}]]),
       ("packet", encode(Action.INVOKE_CONTROL_METHOD,
                         {"control_id": 1, "call_id": "r0", "name": InvalidUtf8("get_"), "args": None})),
+      ("packet", encode(Action.INVOKE_CONTROL_METHOD,
+                        {"control_id": 1, "call_id": "r00", "name": "push_route",
+                         "args": {"route": InvalidUtf8("/")}})),
       ("call", 1, "push_route", {"route": "/" + "\u0301" * 3}, 15),
       ("packet", encode(Action.PYTHON_OUTPUT, {"text": InvalidUtf8("out ")})),
+      ("packet", encode(Action.SESSION_CRASHED, {"message": InvalidUtf8("crash ")})),
+      ("packet", encode(Action.REGISTER_CLIENT, {"session_id": InvalidUtf8("s"), "error": None,
+                                                 "page_patch": {}})),
       ("packet", encode_raw([2, {InvalidUtf8(): 11, "id": 11, "patch": [[0], [0, 0, "data", 1]]}]))]),
 ]
 

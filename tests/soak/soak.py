@@ -43,6 +43,8 @@ def parse(argv):
     p.add_argument("--rss-limit-mb", type=int, default=0, help="fail above this resident memory")
     p.add_argument("--probe-timeout", type=float, default=Options.probe_timeout)
     p.add_argument("--max-controls", type=int, default=400, help="size the tree keeps to")
+    p.add_argument("--kinds", help="comma-separated message kinds to send, of messages.KIND_TABLE "
+                                   "(default all: to soak the rest while a known fault is mended)")
     p.add_argument("--keep", type=int, default=5000, help="packets kept for the replay file")
     p.add_argument("--out", default=".", help="where a failed run leaves its replay file and log")
     p.add_argument("--client-debug", action="store_true", help="the client writes its debug log")
@@ -78,7 +80,7 @@ def keeping_log(peer, path):
 
 
 async def soak(args, seed):
-    gen = Generator(seed, max_controls=args.max_controls)
+    gen = Generator(seed, max_controls=args.max_controls, kinds=args.kinds and args.kinds.split(","))
     peer = Peer(args.client, options(args), name="seed %d" % seed, keep=args.keep)
     base = os.path.join(args.out, "soak-%d" % seed)
     keeping_log(peer, base + ".client.log")
@@ -87,8 +89,9 @@ async def soak(args, seed):
     if peer.failure:
         peer.recorder.write(base + ".replay.jsonl", {"seed": seed, "seconds": args.seconds,
                                                      "failure": peer.failure})
-        print_failure(peer, base, rerun="%s --client %s --seed %d --seconds %g"
-                      % (sys.argv[0], args.client, seed, args.seconds))
+        print_failure(peer, base, rerun="%s --client %s --seed %d --seconds %g%s"
+                      % (sys.argv[0], args.client, seed, args.seconds,
+                         " --kinds " + args.kinds if args.kinds else ""))
         return False
     os.unlink(base + ".client.log")
     return True
