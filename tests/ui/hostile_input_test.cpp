@@ -144,8 +144,8 @@ TEST_F(HostileInputTest, AbsurdGeometryNeverReachesTheItems) {
             << item->metaObject()->className();
         if (auto* painted = qobject_cast<QQuickPaintedItem*>(item)) {
             const QSize texture = painted->textureSize().isValid() ? painted->textureSize() : item->size().toSize();
-            EXPECT_LE(texture.width(), 8192);
-            EXPECT_LE(texture.height(), 8192);
+            EXPECT_LE(texture.width(), 4096);
+            EXPECT_LE(texture.height(), 4096);
         }
         for (QQuickItem* child : item->childItems()) todo.push_back(child);
     }

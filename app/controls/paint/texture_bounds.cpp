@@ -7,13 +7,13 @@
 namespace zuna {
 namespace {
 
-constexpr double kSmallestLimit = 4096;
-constexpr double kLargestLimit = 8192;
+constexpr double kSmallestLimit = 2048;
+constexpr double kLargestLimit = 4096;
 
 double sideLimit(const QQuickItem& item) {
     const QQuickWindow* window = item.window();
     const double longer = window ? std::max(window->width(), window->height()) : 0;
-    return std::clamp(2 * longer, kSmallestLimit, kLargestLimit);
+    return std::clamp(longer, kSmallestLimit, kLargestLimit);
 }
 
 int boundedSide(double side, double limit) {

@@ -8,10 +8,11 @@ class QQuickItem;
 namespace zuna {
 
 // The texture an item may ask for: its own size, at most a side's limit on
-// each side. The limit is twice the window's longer side, between 4096 and
-// 8192 pixels (a texture side every desktop GPU takes), so that a box the
-// program made absurdly big is drawn at a lower resolution instead of
-// asking for an image that no memory holds. Non-finite sizes give none.
+// each side. The limit is the window's longer side, between 2048 and 4096
+// pixels: a box the program made absurdly big is drawn at a lower
+// resolution instead of asking for an image that no memory holds, or one
+// that a software renderer would spend seconds on every frame. Non-finite
+// sizes give none.
 QSize boundedTextureSize(QSizeF size, const QQuickItem& item);
 // Whether a size of that many pixels needs the bound.
 bool exceedsTextureBound(QSizeF size, const QQuickItem& item);

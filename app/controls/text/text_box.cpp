@@ -21,6 +21,13 @@ constexpr int kProportionalHeight = 0;
 constexpr int kFixedHeight = 1;
 constexpr int kPlainText = 0;
 constexpr int kRichText = 1;
+
+QString cut(const QString& text) {
+    qsizetype end = TextBox::kMaxChars;
+    if (text[end - 1].isHighSurrogate()) --end;
+    return text.left(end) + QChar(0x2026);
+}
+
 }  // namespace
 
 TextBox::TextBox(ItemFactory& items, QQuickItem* parent, bool selectable)
@@ -49,7 +56,7 @@ bool TextBox::set(const QString& text, const Look& look, bool rich) {
     item_->setProperty("wrapMode", look.wrap ? kWrap : kNoWrap);
     item_->setProperty("horizontalAlignment", look.horizontalAlignment);
     if (!selectable_) setLineLook(look, rich);
-    if (newText) item_->setProperty("text", text);
+    if (newText) item_->setProperty("text", text.size() > kMaxChars ? cut(text) : text);
     text_ = text;
     look_ = look;
     first_ = false;
@@ -91,7 +98,7 @@ double TextBox::minWordWidth() const {
     const QFontMetricsF metrics(look_.font);
     double widest = 0;
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    for (const QString& word : text_.split(space, Qt::SkipEmptyParts)) {
+    for (const QString& word : text_.left(kMaxChars).split(space, Qt::SkipEmptyParts)) {
         widest = std::max(widest, metrics.horizontalAdvance(word));
     }
     return std::ceil(widest);

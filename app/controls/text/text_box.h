@@ -41,7 +41,11 @@ public:
     };
     // Changes only what differs; true when the size may have changed.
     // Rich text is our own markup (spans), never the program's text as is.
+    // One text item lays out and draws all of its text at once: beyond
+    // kMaxChars characters it shows the start and an ellipsis (the Text
+    // control shows longer plain texts whole, in blocks).
     bool set(const QString& text, const Look& look, bool rich = false);
+    static constexpr qsizetype kMaxChars = 65536;
 
     Size layout(const BoxConstraints& constraints);
     double naturalWidth() const;
