@@ -139,10 +139,10 @@ def large_packet(gen, out):
         for i in range(rng.randint(100, 400)):
             kid = gen.tree.grow(depth=0, type_=catalogue.BY_NAME[rng.choice(["Text", "Container", "Icon"])],
                                 budget=[1])
-            gen.tree._attach(kid, column, "controls", i)
+            gen.tree.attach(kid, column, "controls", i)
         index = len(view.props["controls"])
         p.ops.append([ADD, p.ref(view, "controls"), index, gen.tree.wire(column)])
-        gen.tree._attach(column, view, "controls", index)
+        gen.tree.attach(column, view, "controls", index)
         out.patch(view.id, p.patch())
     else:
         # Megabytes in a property nobody draws.

@@ -54,9 +54,8 @@ def bad_child(gen, out):
         {"_c": "C", "_i": new_id}, {"_c": "Text", "_i": new_id, "_c2": 1, "_i2": 2},
         [{"_c": "C", "_i": new_id, "_b": 5}],
     ])
-    gen.tree.new_id()
-    p = Patcher(gen.tree, owner)
-    out.patch(owner.id, [p.paths.wire(), [REPLACE, 0, slot, value]])
+    gen.tree.new_id()   # new_id + 1 is taken too, by the wrapped Text
+    out.patch(owner.id, [[0], [REPLACE, 0, slot, value]])
     old = owner.props.get(slot)
     if isinstance(old, tree_model.Node):
         gen.tree.forget(old)
@@ -94,7 +93,7 @@ def _invalid_ops(gen, out):
         (owner.id, [[0, {slot: [1, {n + 5: [2]}]}], [REPLACE, 2, "width", 1]]),
         (owner.id, [[0, {slot: [1, {-1: [2]}]}], [REPLACE, 2, "width", 1]]),
         (node.id, [[0, {"width": [1, {"x": [2]}]}], [REPLACE, 2, "y", 1]]),
-        (node.id, [[0, {"key": [1]}], [ADD, 1, 0, 1]]),
+        (node.id, [[0, {"value": [1]}], [ADD, 1, 0, 1]]),
         # operation codes and shapes
         (node.id, [[0], [rng.choice([7, -1, 4, 255, INT64_MAX]), 0, "width", 1]]),
         (node.id, [[0], [None, 0, "width", 1]]),
@@ -148,7 +147,7 @@ def heal(gen, out, owner, slot):
     old = owner.props.get(slot)
     if is_node_list(old):
         for x in list(old):
-            gen.tree._detach(x)
+            gen.tree.detach(x)
             gen.tree.forget(x)
     p.ops.append([REPLACE, p.ref(owner), slot, []])
     owner.props[slot] = []
@@ -184,13 +183,13 @@ def duplicate_id(gen, out):
         return valid_patch(gen, out)
     twin = gen.rng.choice(live)
     p = Patcher(gen.tree, owner)
-    node = p._fresh(owner, slot)
+    node = p.fresh(owner, slot)
     del gen.tree.nodes[node.id]
     gen.tree.mark_ambiguous(twin.id)
     node.id = twin.id
     index = gen.rng.randint(0, len(owner.props[slot]))
     p.ops.append([ADD, p.ref(owner, slot), index, gen.tree.wire(node)])
-    gen.tree._attach(node, owner, slot, index)
+    gen.tree.attach(node, owner, slot, index)
     out.patch(owner.id, p.patch())
 
 

@@ -67,7 +67,7 @@ class Patcher:
     def _refresh(self):
         self.scope = self.tree.subtree(self.anchor)
 
-    def _fresh(self, owner, slot):
+    def fresh(self, owner, slot):
         # A Text inside "spans" would not be a span: lists of spans grow spans.
         span = catalogue.BY_NAME["TextSpan"] if slot == "spans" else None
         return self.tree.grow(depth=self.tree.rng.randint(0, 2), type_=span)
@@ -80,9 +80,9 @@ class Patcher:
             return False
         owner, slot = spot
         index = self.tree.rng.randint(0, len(owner.props[slot]))
-        node = self._fresh(owner, slot)
+        node = self.fresh(owner, slot)
         self.ops.append([ADD, self.ref(owner, slot), index, self.tree.wire(node)])
-        self.tree._attach(node, owner, slot, index)
+        self.tree.attach(node, owner, slot, index)
         self._refresh()
         return True
 
@@ -93,7 +93,7 @@ class Patcher:
         index = self.tree.rng.randrange(len(owner.props[slot]))
         node = owner.props[slot][index]
         self.ops.append([REMOVE, self.ref(owner, slot), index])
-        self.tree._detach(node)
+        self.tree.detach(node)
         self.tree.forget(node)
         self._refresh()
         return True
@@ -104,11 +104,11 @@ class Patcher:
             return False
         index = self.tree.rng.randrange(len(owner.props[slot]))
         old = owner.props[slot][index]
-        node = self._fresh(owner, slot)
+        node = self.fresh(owner, slot)
         self.ops.append([REPLACE, self.ref(owner, slot), index, self.tree.wire(node)])
-        self.tree._detach(old)
+        self.tree.detach(old)
         self.tree.forget(old)
-        self.tree._attach(node, owner, slot, index)
+        self.tree.attach(node, owner, slot, index)
         self._refresh()
         return True
 
@@ -117,12 +117,12 @@ class Patcher:
         if owner is None:
             return False
         for old in list(owner.props[slot]):
-            self.tree._detach(old)
+            self.tree.detach(old)
             self.tree.forget(old)
-        nodes = [self._fresh(owner, slot) for _ in range(self.tree.rng.randint(0, 3))]
+        nodes = [self.fresh(owner, slot) for _ in range(self.tree.rng.randint(0, 3))]
         self.ops.append([REPLACE, self.ref(owner), slot, [self.tree.wire(n) for n in nodes]])
         for i, node in enumerate(nodes):
-            self.tree._attach(node, owner, slot, i)
+            self.tree.attach(node, owner, slot, i)
         self._refresh()
         return True
 
@@ -130,9 +130,9 @@ class Patcher:
         owner, slot = self._pick(self._ones()) or (None, None)
         if owner is None:
             return False
-        node = self._fresh(owner, slot)
+        node = self.fresh(owner, slot)
         self.ops.append([REPLACE, self.ref(owner), slot, self.tree.wire(node)])
-        self.tree._attach(node, owner, slot)
+        self.tree.attach(node, owner, slot)
         self._refresh()
         return True
 
@@ -143,7 +143,7 @@ class Patcher:
             return False
         self.ops.append([REMOVE, self.ref(owner), slot])
         old = owner.props[slot]
-        self.tree._detach(old)
+        self.tree.detach(old)
         self.tree.forget(old)
         self._refresh()
         return True
@@ -159,9 +159,9 @@ class Patcher:
             name = rng.choice([n for n, k in props.items() if k == kind])
         else:
             name, kind = rng.choice(list(props.items()))
-        value = self.tree._value(kind, bad)
+        value = self.tree.value(kind, bad)
         self.ops.append([self.tree.rng.choice([REPLACE, ADD]), self.ref(node), name, value])
-        node.props[name] = self.tree._keep(value)
+        node.props[name] = self.tree.keep(value)
         return True
 
     def remove_property(self):
@@ -226,8 +226,8 @@ class Patcher:
         to_index = rng.randint(0, len(to_owner.props[to_slot]))
         # Both paths are resolved before the element leaves its list.
         self.ops.append([MOVE, self.ref(owner, slot), index, self.ref(to_owner, to_slot), to_index])
-        self.tree._detach(node)
-        self.tree._attach(node, to_owner, to_slot, to_index)
+        self.tree.detach(node)
+        self.tree.attach(node, to_owner, to_slot, to_index)
         self._refresh()
         return True
 
@@ -245,8 +245,8 @@ class Patcher:
             return False
         to_owner, to_slot = rng.choice(dests)
         self.ops.append([MOVE, self.ref(owner), slot, self.ref(to_owner), to_slot])
-        self.tree._detach(node)
-        self.tree._attach(node, to_owner, to_slot)
+        self.tree.detach(node)
+        self.tree.attach(node, to_owner, to_slot)
         self._refresh()
         return True
 

@@ -24,7 +24,7 @@ def print_figures(peer, title, brief=False):
     if ledger.duplicates:
         extra.append("%d answered twice" % len(ledger.duplicates))
     if ledger.strays:
-        extra.append("%d replies to calls never made" % len(ledger.strays))
+        extra.append("%d with a call id never used (malformed requests answered)" % len(ledger.strays))
     if ledger.lost:
         extra.append("%d lost with a dropped connection" % ledger.lost)
     if extra:

@@ -62,7 +62,7 @@ class Tree:
         kids = [self.grow(depth=3) for _ in range(self.rng.randint(3, 8))]
         view.props["controls"] = []
         for kid in kids:
-            self._attach(kid, view, "controls", len(view.props["controls"]))
+            self.attach(kid, view, "controls", len(view.props["controls"]))
         self.page.props["views"] = [view]
         view.parent, view.slot = self.page, "views"
         patch = {"views": [self.wire(view)]}
@@ -70,8 +70,8 @@ class Tree:
         patch["enable_screenshots"] = self.page.props["enable_screenshots"] = self.rng.random() < 0.8
         for name in ("theme_mode", "bgcolor"):
             if self.rng.random() < 0.5:
-                patch[name] = self._value(self.page.type.props[name])
-                self.page.props[name] = self._keep(patch[name])
+                patch[name] = self.value(self.page.type.props[name])
+                self.page.props[name] = self.keep(patch[name])
         return patch
 
     # -- building -------------------------------------------------------------------
@@ -85,11 +85,11 @@ class Tree:
         self.nodes[node.id] = node
         return node
 
-    def _value(self, kind, bad=False):
+    def value(self, kind, bad=False):
         return KINDS[kind].pick_bad(self.rng) if bad else KINDS[kind].pick_good(self.rng)
 
     @staticmethod
-    def _keep(value):
+    def keep(value):
         # Pool values are shared, and the model edits the top level of its
         # records in place (Patcher.edit_record): a shallow copy is enough.
         return dict(value) if isinstance(value, dict) else value
@@ -105,19 +105,19 @@ class Tree:
         budget[0] -= 1
         for name, kind in type_.props.items():
             if rng.random() < 0.12:
-                node.props[name] = self._keep(self._value(kind, rng.random() < self.bad_rate))
+                node.props[name] = self.keep(self.value(kind, rng.random() < self.bad_rate))
         if type_.name == "Text":
-            node.props["value"] = self._value("text")
+            node.props["value"] = self.value("text")
         elif type_.name == "Icon":
-            node.props["icon"] = self._value("icon")
+            node.props["icon"] = self.value("icon")
         elif type_.name == "ZunaApp":
-            node.props["url"] = self._value("app_url")
+            node.props["url"] = self.value("app_url")
         for slot, shape in type_.slots.items():
             if depth <= 0 or budget[0] <= 0:
                 continue
             if shape == ONE and rng.random() < 0.6:
                 child = self.grow(depth - 1, budget=budget)
-                self._attach(child, node, slot)
+                self.attach(child, node, slot)
             elif shape == LIST and (slot != "spans" or rng.random() < 0.1):
                 span = catalogue.BY_NAME["TextSpan"] if slot == "spans" else None
                 node.props[slot] = []
@@ -125,7 +125,7 @@ class Tree:
                     if budget[0] <= 0:
                         break
                     child = self.grow(depth - 1, type_=span, budget=budget)
-                    self._attach(child, node, slot, len(node.props[slot]))
+                    self.attach(child, node, slot, len(node.props[slot]))
         return node
 
     def wire(self, node):
@@ -137,12 +137,12 @@ class Tree:
                 out[name] = [self.wire(x) for x in value]
             else:
                 # A copy: later operations of the same patch may edit the model's record.
-                out[name] = self._keep(value)
+                out[name] = self.keep(value)
         return out
 
     # -- structure ------------------------------------------------------------------
 
-    def _attach(self, node, parent, slot, index=None):
+    def attach(self, node, parent, slot, index=None):
         node.parent, node.slot = parent, slot
         if index is None:
             old = parent.props.get(slot)
@@ -152,7 +152,7 @@ class Tree:
         else:
             parent.props[slot].insert(index, node)
 
-    def _detach(self, node):
+    def detach(self, node):
         holder = node.parent.props[node.slot]
         if isinstance(holder, list):
             del holder[self.index_of(node)]
