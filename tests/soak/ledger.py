@@ -42,7 +42,8 @@ class Ledger:
         if error:
             self.errors += 1
             # Texts name ids and arguments; their first words say what went wrong.
-            self.error_texts[" ".join(str(error).split()[:6])[:80]] += 1
+            words = " ".join(str(error).split()[:6])[:80]
+            self.error_texts["".join(c if c.isprintable() else "?" for c in words)] += 1
         if probe:
             self.slowest_probe = max(self.slowest_probe, time.monotonic() - sent_at)
         return call_id

@@ -58,6 +58,8 @@ class Peer:
         self.received = collections.Counter()
         self.undecodable = 0
         self.rss = {"start": None, "peak": 0.0, "final": None}
+        self.rss_by_minute = []
+        self._next_minute = 0.0
         self.stacks = None
         self.started = None
         self.first_sent = None
@@ -277,6 +279,10 @@ class Peer:
             self.rss["start"] = rss
         self.rss["peak"] = max(self.rss["peak"], rss)
         self.rss["final"] = rss
+        # One sample a minute shows growth over a long run.
+        if self.ready.is_set() and time.monotonic() >= self._next_minute:
+            self._next_minute = time.monotonic() + 60
+            self.rss_by_minute.append(rss)
         limit = self.options.rss_limit_mb
         if limit and rss > limit:
             self.fail("the client's resident memory is %.0f MB, over the limit of %d MB" % (rss, limit))

@@ -38,6 +38,8 @@ def print_figures(peer, title, brief=False):
     print("  client memory:      start %s, peak %s, final %s%s"
           % (_mb(peer.rss["start"]), _mb(peer.rss["peak"] or None), _mb(peer.rss["final"]),
              ", limit %d MB" % peer.options.rss_limit_mb if peer.options.rss_limit_mb else ""))
+    if len(peer.rss_by_minute) > 2:
+        print("  memory by minute:   %s MB" % ", ".join("%.0f" % r for r in peer.rss_by_minute))
     received = ", ".join("%s %d" % kv for kv in sorted(peer.received.items()))
     print("  from the client:    %s; connections %d" % (received or "nothing", peer.connections))
     if peer.undecodable:
