@@ -103,5 +103,14 @@ def malformed_call(gen, out):
         {"call_id": call_id, "name": "get_device_info"},
     ])
     out.message(Action.INVOKE_CONTROL_METHOD, body)
-    shown = {k: v for k, v in body.items() if k != "call_id"}
+    shown = {k: _readable(v) for k, v in body.items() if k != "call_id"}
     out.calls.append((call_id, None, False, "malformed %r" % (shown,)))
+
+
+def _readable(value):
+    """A value for the report: placeholders of texts that are not UTF-8 say so."""
+    if isinstance(value, InvalidUtf8):
+        return "<not UTF-8>"
+    if isinstance(value, dict):
+        return {k: _readable(v) for k, v in value.items()}
+    return value
