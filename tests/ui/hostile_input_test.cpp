@@ -114,6 +114,25 @@ TEST_F(HostileInputTest, EveryCaptureWaitIsAnswered) {
     }
 }
 
+// Scroll targets without a meaning are answered and leave the view where it is.
+TEST_F(HostileInputTest, ScrollTargetsWithoutMeaningLeaveTheViewWhereItIs) {
+    show(R"([{"_c": "View", "_i": 3, "controls": [{"_c": "ListView", "_i": 4, "height": 200, "controls": [
+        {"_c": "Container", "_i": 5, "height": 100}, {"_c": "Container", "_i": 6, "height": 100},
+        {"_c": "Container", "_i": 7, "height": 100}]}]}])");
+    const double top = geometry(5).y();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Value& args : {Value(Map{{"offset", std::nan("")}}), Value(Map{{"delta", std::nan("")}}),
+                              Value(Map{{"offset", std::nan("")}, {"duration", 300}})}) {
+        EXPECT_TRUE(call(session().controlIndex().get(4), "scroll_to", args).isNil()) << args.toString();
+        settle();
+        EXPECT_EQ(geometry(5).y(), top) << args.toString();
+    }
+    // An infinite delta goes as far as the list goes.
+    EXPECT_TRUE(call(session().controlIndex().get(4), "scroll_to", Value(Map{{"delta", inf}})).isNil());
+    settle();
+    EXPECT_EQ(geometry(5).y(), top - 100);
+}
+
 // Boxes of absurd sizes and transforms near painted decorations: nothing
 // asks for an image beyond what a window shows, nothing non-finite reaches
 // an item, and the rest of the page still draws.

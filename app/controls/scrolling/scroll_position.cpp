@@ -34,6 +34,9 @@ void ScrollPosition::setDirection(UserScrollDirection direction) {
 }
 
 double ScrollPosition::setPixels(double pixels) {
+    // A position without meaning (NaN, or infinite before the extent is
+    // known) leaves the view where it is: it would reach the items.
+    if (std::isnan(pixels) || (!hasDimensions_ && !std::isfinite(pixels))) return 0;
     if (hasDimensions_)
         pixels = std::clamp(pixels, metrics_.minScrollExtent, metrics_.maxScrollExtent);
     const double delta = pixels - metrics_.pixels;
