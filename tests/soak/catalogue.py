@@ -17,8 +17,11 @@ LIST = "list"   # a slot holding a list of child controls ("controls")
 
 class ControlType:
     def __init__(self, name, weight, slots=None, props=None, methods=None, wrapped=True,
-                 creatable=True):
+                 creatable=True, usual=()):
         self.name = name
+        # Properties a program nearly always sets on this type (a list's
+        # height: without one it is shrink-wrapped and never lays out lazily).
+        self.usual = tuple(usual)
         self.weight = weight
         self.slots = dict(slots or {})
         self.props = dict(props or {})
@@ -74,17 +77,17 @@ TYPES = [
                  "vertical_alignment": "enum_cross", **_SCROLLING}, _SCROLL_TO),
     ControlType("ListView", 6, {"controls": LIST, "prototype_item": ONE},
                 {**_ITEMS, "divider_thickness": "number", "item_extent": "number",
-                 "first_item_prototype": "flag"}, _SCROLL_TO),
+                 "first_item_prototype": "flag"}, _SCROLL_TO, usual=["height"]),
     ControlType("GridView", 5, {"controls": LIST},
                 {**_ITEMS, "runs_count": "int", "max_extent": "number", "run_spacing": "number",
-                 "child_aspect_ratio": "number"}, _SCROLL_TO),
+                 "child_aspect_ratio": "number"}, _SCROLL_TO, usual=["height"]),
     ControlType("PageView", 4, {"controls": LIST},
                 {"horizontal": "flag", "reverse": "flag", "pad_ends": "flag",
                  "implicit_scrolling": "flag", "snap": "flag", "keep_page": "flag",
                  "viewport_fraction": "number", "selected_index": "int",
                  "animation_duration": "duration", "animation_curve": "curve", "on_change": "flag"},
                 {"go_to_page": "page_to", "jump_to_page": "page_to", "jump_to": "jump_to",
-                 "next_page": "page_step", "previous_page": "page_step"}),
+                 "next_page": "page_step", "previous_page": "page_step"}, usual=["height"]),
     ControlType("Card", 5, {"content": ONE},
                 {"elevation": "number", "shape": "shape", "clip_behavior": "clip",
                  "semantic_container": "flag", "show_border_on_foreground": "flag",
@@ -114,7 +117,7 @@ TYPES = [
         "selection_cursor_color": "colour", "selection_cursor_width": "number",
         "selection_cursor_height": "number", "on_tap": "flag", "on_selection_change": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
-                {"bgcolor": "colour"}, _DRAWERS),
+                {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {
         "url": "app_url", "reconnect_interval_ms": "int", "reconnect_timeout_ms": "int",
         "boot_screen_name": "text", "boot_screen_options": "any", "app_error_message": "text",

@@ -78,6 +78,7 @@ KIND_TABLE = {
     "valid_patch": (30, patch_kinds.valid_patch),
     "set_property": (14, patch_kinds.set_property),
     "wrong_property": (16, patch_kinds.wrong_property),
+    "wrong_new_control": (5, patch_kinds.wrong_new_control),
     "bad_child": (3, patch_kinds.bad_child),
     "invalid_patch": (8, patch_kinds.invalid_patch),
     "move_into_itself": (0.7, patch_kinds.move_into_itself),

@@ -115,8 +115,8 @@ def session_crashed(gen, out):
     out.message(Action.REGISTER_CLIENT, gen.registration())
 
 
-_BURST_KINDS = ["valid_patch", "set_property", "wrong_property", "invalid_patch", "method_call",
-                "malformed_packet", "bad_child"]
+_BURST_KINDS = ["valid_patch", "set_property", "wrong_property", "wrong_new_control", "invalid_patch",
+                "method_call", "malformed_packet", "bad_child"]
 
 
 def burst(gen, out):

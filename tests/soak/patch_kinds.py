@@ -37,6 +37,14 @@ def wrong_property(gen, out):
     out.patch(p.anchor.id, p.patch())
 
 
+def wrong_new_control(gen, out):
+    """A new control that arrives with a hostile property."""
+    p = gen.patcher()
+    if not p.add_child(hostile=True):
+        return wrong_property(gen, out)
+    out.patch(p.anchor.id, p.patch())
+
+
 def bad_child(gen, out):
     """A child slot ("content", "controls", ...) holding something that is no control."""
     spots = [(n, s) for n in gen.tree.targets() for s in n.type.slots if s != "views"]

@@ -7,7 +7,7 @@ operation after another, each path resolved at the moment its operation runs.
 import catalogue
 from catalogue import LIST, ONE
 from tree import Node, is_node_list
-from values import pick
+from values import BAD_KIND_WEIGHTS, pick
 
 REPLACE, ADD, REMOVE, MOVE = 0, 1, 2, 3
 
@@ -74,13 +74,18 @@ class Patcher:
 
     # -- operations: each returns False when the tree offers no place for it ---------
 
-    def add_child(self):
+    def add_child(self, hostile=False):
+        """A new control in a list; `hostile`: with one hostile property, read
+        first when its element is built rather than when it is updated."""
         spot = self._pick(self._lists())
         if spot is None or self.tree.size() >= self.tree.max_controls:
             return False
         owner, slot = spot
         index = self.tree.rng.randint(0, len(owner.props[slot]))
         node = self.fresh(owner, slot)
+        if hostile:
+            name, kind = self._hostile_property(node)
+            node.props[name] = self.tree.keep(self.tree.value(kind, bad=True))
         self.ops.append([ADD, self.ref(owner, slot), index, self.tree.wire(node)])
         self.tree.attach(node, owner, slot, index)
         self._refresh()
@@ -148,17 +153,21 @@ class Patcher:
         self._refresh()
         return True
 
-    def set_property(self, bad=False):
-        node = self._pick(self.scope)
+    def _hostile_property(self, node):
+        """(name, kind) of a property to spoil: the kind first, so every parser
+        gets its share however many properties happen to use it."""
         rng = self.tree.rng
         props = node.type.props
+        kinds = sorted(set(props.values()))
+        kind = rng.choices(kinds, [BAD_KIND_WEIGHTS.get(k, 1) for k in kinds])[0]
+        return rng.choice([n for n, k in props.items() if k == kind]), kind
+
+    def set_property(self, bad=False):
+        node = self._pick(self.scope)
         if bad:
-            # Kind first: every parser gets its share, however many
-            # properties happen to use it.
-            kind = rng.choice(sorted(set(props.values())))
-            name = rng.choice([n for n, k in props.items() if k == kind])
+            name, kind = self._hostile_property(node)
         else:
-            name, kind = rng.choice(list(props.items()))
+            name, kind = self.tree.rng.choice(list(node.type.props.items()))
         value = self.tree.value(kind, bad)
         self.ops.append([self.tree.rng.choice([REPLACE, ADD]), self.ref(node), name, value])
         node.props[name] = self.tree.keep(value)

@@ -104,7 +104,7 @@ class Tree:
         node = self._new(type_)
         budget[0] -= 1
         for name, kind in type_.props.items():
-            if rng.random() < 0.12:
+            if rng.random() < (0.7 if name in type_.usual else 0.12):
                 node.props[name] = self.keep(self.value(kind, rng.random() < self.bad_rate))
         if type_.name == "Text":
             node.props["value"] = self.value("text")

@@ -299,6 +299,11 @@ _KEYS = ["k", 7, {"_type": "value", "value": "row"}, {"_type": "scroll", "value"
 _BAD_KEYS = [{}, {"_type": "bogus"}, {"_type": 5}, {"_type": "scroll"}, {"value": "x"},
              {"_type": "value", "value": {"_c": "Text", "_i": 5}}, {"_type": None}]
 
+# How much more often a hostile value goes to a kind than to the others:
+# keys decide which element a control keeps, child reconciliation and lazy
+# lists read them at every turn.
+BAD_KIND_WEIGHTS = {"key": 8}
+
 KINDS = {
     "any": Kind(["x", 1, {"a": [1, 2]}, None], [megabyte_text]),
     "text": Kind(["Hello", "Total: 12.50", "مرحبا بالعالم", "🧾 receipt", "a\nb\nc", ""],
