@@ -1,5 +1,7 @@
 #include "badge.h"
 
+#include <cmath>
+
 #include <QQuickItem>
 
 #include "controls/paint/decoration_item.h"
@@ -36,8 +38,13 @@ ControlPtr BadgeElement::badgeControl(const Value& value, const BadgeElement* cu
 void BadgeElement::update() {
     const Control& c = *control();
     const ThemeLookup* theme = context().theme.get();
-    smallSize_ = getDouble(c, "small_size", 6);
-    largeSize_ = getDouble(c, "large_size", 16);
+    // Sizes that no badge can have (negative, NaN, infinite) give the default.
+    const auto size = [&c](const char* name, double fallback) {
+        const double v = getDouble(c, name, fallback);
+        return std::isfinite(v) && v >= 0 ? v : fallback;
+    };
+    smallSize_ = size("small_size", 6);
+    largeSize_ = size("large_size", 16);
     padding_ = getEdgeInsets(c, "padding", EdgeInsets{4, 0, 4, 0});
     alignment_ = getAlignment(c, "alignment").value_or(Alignment{1, -1});
     offset_ = getOffset(c, "offset");
@@ -64,6 +71,7 @@ Size BadgeElement::layout(const BoxConstraints&) {
         size_ = Size{std::max(largeSize_, label.width + padding_.left + padding_.right), largeSize_};
         label_.setOffset(Offset{(size_.width - label.width) / 2, (size_.height - label.height) / 2});
     }
+    if (!std::isfinite(size_.width) || !std::isfinite(size_.height)) size_ = Size{};  // an infinite padding
     // A pill, or a dot: round ends whatever the size.
     BoxDecoration shape;
     shape.color = color_;
@@ -82,7 +90,8 @@ void BadgeElement::place(const QRectF& element) {
     const Offset shift = offset_.value_or(showsLabel_ ? kLargeOverlap : kSmallOverlap);
     // Right to left the badge reaches in from the other side.
     const double x = rtl ? anchor.x() - shift.x - size_.width : anchor.x() + shift.x;
-    root_->setPosition(QPointF(x, anchor.y() + shift.y));
+    const QPointF at(x, anchor.y() + shift.y);
+    root_->setPosition(std::isfinite(at.x()) && std::isfinite(at.y()) ? at : element.topLeft());
 }
 
 }  // namespace zuna
