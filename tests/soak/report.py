@@ -24,7 +24,8 @@ def print_figures(peer, title, brief=False):
     if ledger.duplicates:
         extra.append("%d answered twice" % len(ledger.duplicates))
     if ledger.strays:
-        extra.append("%d with a call id never used (malformed requests answered)" % len(ledger.strays))
+        extra.append("%d with a call id the peer did not send (one not UTF-8, read back with U+FFFD)"
+                     % len(ledger.strays))
     if ledger.lost:
         extra.append("%d lost with a dropped connection" % ledger.lost)
     if extra:
