@@ -133,7 +133,12 @@ std::vector<ControlPtr> Control::children(std::string_view name) const {
     return result;
 }
 
-bool Control::visible() const { return get<bool>("visible", true); }
+bool Control::visible() const {
+    // Parents and overlays read this of their children: a value that is not a
+    // bool leaves the control shown, and its own host shows that error.
+    const Value* v = findResolved("visible");
+    return !(v && v->isBool() && !v->asBool());
+}
 
 bool Control::disabled() const {
     if (get<bool>("disabled", false)) return true;

@@ -20,23 +20,30 @@ bool isError(Element* element) {
     return dynamic_cast<ErrorControl*>(element) != nullptr;
 }
 
-// Item 11 has a key that does not parse; its sibling 12 is fine. In lazy
-// lists the key is first read while the list lays out.
-TEST_F(HostileInputTest, ABadKeyFailsOnlyItsOwnControl) {
+// Item 11 has a key that does not parse, or a "visible" that is no bool;
+// its sibling 12 is fine. In lazy lists the key is first read while the list
+// lays out; "visible" is read by every parent.
+TEST_F(HostileInputTest, WhatAParentReadsOfAChildFailsOnlyTheChild) {
     struct Case {
         const char* parent;
-        const char* key;
+        const char* property;
         bool siblingShown;  // a page view shows one page; a grid's square items leave the second below
     };
     const Case cases[] = {
-        {"ListView", "{}", true},        {"ListView", R"({"_type": "bogus"})", true}, {"GridView", "{}", false},
-        {"PageView", "{}", false},       {"Column", "{}", true},                      {"Row", R"({"_type": null})", true},
-        {"Stack", R"({"_type": 7})", true},
+        {"ListView", R"("key": {})", true},
+        {"ListView", R"("key": {"_type": "bogus"})", true},
+        {"GridView", R"("key": {})", false},
+        {"PageView", R"("key": {})", false},
+        {"Column", R"("key": {})", true},
+        {"Row", R"("key": {"_type": null})", true},
+        {"Stack", R"("key": {"_type": 7})", true},
+        {"Column", R"("visible": 1)", true},
+        {"ListView", R"("visible": "no")", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.parent) + " with key " + c.key);
+        SCOPED_TRACE(std::string(c.parent) + " with " + c.property);
         show(std::string(R"([{"_c": "View", "_i": 3, "route": "/", "controls": [{"_c": ")") + c.parent +
-             R"(", "_i": 10, "height": 300, "controls": [{"_c": "Text", "_i": 11, "value": "a", "key": )" + c.key +
+             R"(", "_i": 10, "height": 300, "controls": [{"_c": "Text", "_i": 11, "value": "a", )" + c.property +
              R"(}, {"_c": "Text", "_i": 12, "value": "b"}]}]}])");
         ASSERT_NE(element(10), nullptr);
         EXPECT_FALSE(isError(element(10)));

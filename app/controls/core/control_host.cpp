@@ -136,7 +136,10 @@ void ControlHost::rebuild() {
 }
 
 void ControlHost::buildElement(BuildContext& ctx) {
-    getKey(*control_);  // a key that does not parse shows its error here
+    // What parents read of a child without failing: its key and whether it
+    // is visible. Values of the wrong kind show their errors here.
+    getKey(*control_);
+    control_->get<bool>("visible");
     ctx = childContext();
     if (!element_ || showsError_) {
         showsError_ = false;
