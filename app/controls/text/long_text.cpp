@@ -231,7 +231,8 @@ void LongText::watchWindow() {
 }
 
 // Blocks within a window's height of the visible area are drawn; the rest
-// keep their layout but give the scene graph nothing to hold or draw.
+// keep their measured size but drop their text's layout, and give the scene
+// graph nothing to hold or draw.
 void LongText::cull() {
     const QQuickWindow* window = root_->window();
     const double h = window ? window->height() : 0;
