@@ -1,6 +1,7 @@
 #include "layer_source.h"
 
 #include <QQuickItem>
+#include <cmath>
 
 #include "controls/core/item_factory.h"
 #include "controls/paint/texture_bounds.h"
@@ -17,7 +18,11 @@ QQuickItem* makeLayer(ItemFactory& items, QQuickItem* parent, QQuickItem* source
     return layer;
 }
 
-void setLayerRect(QQuickItem* layer, const QRectF& rect) {
+void setLayerRect(QQuickItem* layer, const QRectF& given) {
+    // A rectangle without meaning (NaN, infinite) captures nothing.
+    const bool finite = std::isfinite(given.x()) && std::isfinite(given.y()) && std::isfinite(given.width()) &&
+                        std::isfinite(given.height());
+    const QRectF rect = finite ? given : QRectF();
     layer->setProperty("sourceRect", rect);
     layer->setSize(rect.size());
     // Within the bound the layer's texture follows its rectangle and the
