@@ -1,6 +1,7 @@
 #include "layer_source.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <cmath>
 
 #include "controls/core/item_factory.h"
@@ -19,16 +20,19 @@ QQuickItem* makeLayer(ItemFactory& items, QQuickItem* parent, QQuickItem* source
 }
 
 void setLayerRect(QQuickItem* layer, const QRectF& given) {
-    // A rectangle without meaning (NaN, infinite) captures nothing.
+    // A layer always names its rectangle and its texture's size: left empty,
+    // a Qt Quick layer captures its whole source item at that item's size,
+    // which a program can make absurdly big. A rectangle without meaning
+    // (empty, NaN, infinite) captures one pixel.
     const bool finite = std::isfinite(given.x()) && std::isfinite(given.y()) && std::isfinite(given.width()) &&
                         std::isfinite(given.height());
-    const QRectF rect = finite ? given : QRectF();
+    const QRectF rect = finite && !given.isEmpty() ? given : QRectF(0, 0, 1, 1);
     layer->setProperty("sourceRect", rect);
     layer->setSize(rect.size());
-    // Within the bound the layer's texture follows its rectangle and the
-    // display's pixel ratio.
-    const bool bounded = exceedsTextureBound(rect.size(), *layer);
-    layer->setProperty("textureSize", bounded ? boundedTextureSize(rect.size(), *layer) : QSize());
+    const QQuickWindow* window = layer->window();
+    const double ratio = window ? window->effectiveDevicePixelRatio() : 1.0;
+    const QSize texture = boundedTextureSize(rect.size() * ratio, *layer);
+    layer->setProperty("textureSize", texture.expandedTo(QSize(1, 1)));
 }
 
 }  // namespace zuna
