@@ -74,9 +74,10 @@ private:
     std::unique_ptr<Element> createElement(const BuildContext& context);
     BuildContext childContext();
     void buildElement(BuildContext& ctx);
-    // Runs one step of the element (build, layout, measurement). An error
-    // it raises puts the error element in the element's place, and the step
-    // runs again on that: a failing control never takes its parent down.
+    // Runs a layout or measurement of the element. An error it raises puts
+    // the error element in the element's place, and the step runs again on
+    // that: a failing control never takes its parent down. (A build's error
+    // is caught by rebuild(), which builds again only when asked.)
     template <typename Step>
     auto guarded(Step&& step) -> decltype(step());
     void showError(const BuildContext& context, const std::string& message);

@@ -21,12 +21,12 @@ int boundedSide(double side, double limit) {
     return int(std::ceil(std::min(side, limit)));
 }
 
-}  // namespace
-
 bool exceedsTextureBound(QSizeF size, const QQuickItem& item) {
     const double limit = sideLimit(item);
     return !(size.width() <= limit && size.height() <= limit);  // NaN exceeds too
 }
+
+}  // namespace
 
 QSize boundedTextureSize(QSizeF size, const QQuickItem& item) {
     const double limit = sideLimit(item);

@@ -14,8 +14,6 @@ namespace zuna {
 // that a software renderer would spend seconds on every frame. Non-finite
 // sizes give none.
 QSize boundedTextureSize(QSizeF size, const QQuickItem& item);
-// Whether a size of that many pixels needs the bound.
-bool exceedsTextureBound(QSizeF size, const QQuickItem& item);
 
 // A painted item whose texture keeps within that bound; every painted item
 // of the client derives from it. Painting still happens in the item's own

@@ -56,7 +56,10 @@ std::optional<Duration> parseDuration(const Value& value, DurationUnit unit) {
 
 std::chrono::milliseconds parseWait(const Value& value, Duration fallback, std::string_view name) {
     const Duration wait = parseDuration(value).value_or(fallback);
-    if (wait > kLongestWait) throw ZunaError("\"" + std::string(name) + "\" must be at most 10 minutes");
+    if (wait > kLongestWait) {
+        throw ZunaError("\"" + std::string(name) + "\" must be at most " +
+                        std::to_string(kLongestWait.microseconds / 60'000'000) + " minutes");
+    }
     return std::chrono::milliseconds(std::max<int64_t>(0, wait.microseconds / 1000));
 }
 
