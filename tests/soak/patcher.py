@@ -91,11 +91,18 @@ class Patcher:
         self._refresh()
         return True
 
-    def remove_child(self):
+    def _pick_item(self):
+        """A list slot with an item in it, and the index of one of its items."""
         owner, slot = self._pick(self._lists(min_len=1)) or (None, None)
         if owner is None:
+            return None
+        return owner, slot, self.tree.rng.randrange(len(owner.props[slot]))
+
+    def remove_child(self):
+        picked = self._pick_item()
+        if picked is None:
             return False
-        index = self.tree.rng.randrange(len(owner.props[slot]))
+        owner, slot, index = picked
         node = owner.props[slot][index]
         self.ops.append([REMOVE, self.ref(owner, slot), index])
         self.tree.detach(node)
@@ -104,10 +111,10 @@ class Patcher:
         return True
 
     def replace_item(self):
-        owner, slot = self._pick(self._lists(min_len=1)) or (None, None)
-        if owner is None:
+        picked = self._pick_item()
+        if picked is None:
             return False
-        index = self.tree.rng.randrange(len(owner.props[slot]))
+        owner, slot, index = picked
         old = owner.props[slot][index]
         node = self.fresh(owner, slot)
         self.ops.append([REPLACE, self.ref(owner, slot), index, self.tree.wire(node)])
