@@ -2,8 +2,6 @@
 // clean-up, single instance), then one maximized window with the application.
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <memory>
 #include <string>
@@ -11,26 +9,19 @@
 
 #include "host/core/process_entry.h"
 #include "host/core/uninstall_cleanup.h"
+#include "host/linux/client_application.h"
 #include "host/linux/close_watch.h"
 #include "host/linux/instance_channel.h"
 #include "host/linux/linux_cleanup_platform.h"
 #include "host/linux/linux_entry_platform.h"
 #include "host/linux/main_window_host.h"
 #include "pyhost/mp_entries.h"
-#include "startup/startup_state.h"
 
 namespace {
 
 int runMainWindow(int& argc, char** argv, const QString& instanceDirectory) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kovira"));
-    QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
-
-    zuna::StartupState state;
-    state.entryArguments = app.arguments().mid(1);
-    state.args = state.entryArguments;
-
-    kovira::MainWindowHost host(state, zuna::StartupPaths::standard());
+    kovira::ClientApplication app(argc, argv, QStringLiteral("Kovira"));
+    kovira::MainWindowHost host(app.state(), zuna::StartupPaths::standard());
     QQuickWindow& window = host.window();
     // A second launch raises this window instead of opening another.
     kovira::InstanceActivationServer activation(instanceDirectory, [&window] {
@@ -57,7 +48,8 @@ int main(int argc, char** argv) {
     // graphical one: the first makes way for the second.
     auto core = std::make_unique<QCoreApplication>(argc, argv);
     std::vector<std::string> args(argv, argv + argc);
-    kovira::LinuxEntryPlatform platform(args, [](const std::vector<std::string>&) { return std::nullopt; });
+    kovira::LinuxEntryPlatform platform(
+        args, [](const std::vector<std::string>&) { return std::nullopt; });
     const QString instanceDirectory = platform.directory();
     kovira::EntryActions actions;
     actions.uninstallCleanup = [&] {

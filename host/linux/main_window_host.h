@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <memory>
 
 #include "app/startup/startup_paths.h"
 #include "app/startup/startup_settings.h"
 #include "host/core/order_window_registry.h"
+#include "host/linux/client_window.h"
 #include "host/linux/order_windows.h"
 
 namespace zuna {
@@ -16,29 +15,27 @@ struct StartupState;
 
 namespace kovira {
 
-// The main window with the application in it, and the order windows the
-// Python program opens through the exports, for as long as it exists.
+// The product's main window: the client window titled "Kovira", and the
+// order windows the Python program opens through the exports, for as long
+// as it exists.
 class MainWindowHost {
 public:
     MainWindowHost(zuna::StartupState& state, const zuna::StartupPaths& paths,
                    zuna::StartupSettings settings = zuna::generatedSettings());
     ~MainWindowHost();
 
-    // Shows the window maximized and starts the application in it; once
-    // drawn it is shown maximized again unless ZUNA_HIDE_WINDOW_ON_START is
-    // set (to anything).
-    void start();
+    // As ClientWindow::start.
+    void start() { client_.start(); }
 
-    QQuickWindow& window() { return window_; }
+    QQuickWindow& window() { return client_.window(); }
     OrderWindowRegistry& registry() { return registry_; }
-    zuna::BootHost& root() { return *root_; }
+    zuna::BootHost& root() { return client_.root(); }
 
 private:
-    QQmlEngine engine_;
-    QQuickWindow window_;
     QtOrderWindowPlatform platform_;
     OrderWindowRegistry registry_;
-    std::unique_ptr<zuna::BootHost> root_;
+    // Last, so that the application ends before the order-window registry.
+    ClientWindow client_;
 };
 
 }  // namespace kovira
