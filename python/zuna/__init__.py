@@ -11,7 +11,11 @@
 
         page.add(count, zuna.Button("Add", on_click=add))
 
-    zuna.run(main, tcp=("127.0.0.1", 8550))
+    zuna.run(main)
+
+`python3 program.py` then opens the client on it; inside a host the same
+line answers the host, and `zuna.run(main, tcp=("127.0.0.1", 8550))` serves
+a client started separately.
 """
 
 from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeArea,

@@ -1,3 +1,3 @@
-from .runner import cli
+from .cli import cli
 
 cli()

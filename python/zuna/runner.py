@@ -1,44 +1,75 @@
-"""Running a program's `main` as a server, from Python or the command line."""
+"""Running a program's `main` as a server, and opening the client on it."""
 
-import argparse
 import asyncio
-import importlib.util
+import contextlib
 import inspect
-import logging
 import os
 import signal
-import sys
 
 from .bridge import port_from_environment
+from .client import Client, ClientError
 from .server import start_server
 
+# Where a developer run serves: a free port that only this machine reaches.
+DEVELOPER_ENDPOINT = ("127.0.0.1", 0)
 
-def run(main, *, tcp=None, uds=None, ws=None, bridge_port=None, open_client=False,
+# While the command line loads a program, the mains it passed to run(): the
+# command line serves them itself, as its own options say.
+_recorded = None
+
+
+@contextlib.contextmanager
+def recording_mains():
+    """Within it, run(main) records `main` in the list it yields and returns
+    at once instead of serving."""
+    global _recorded
+    previous, _recorded = _recorded, []
+    try:
+        yield _recorded
+    finally:
+        _recorded = previous
+
+
+def run(main, *, tcp=None, uds=None, ws=None, bridge_port=None, open_client=None,
         client_args=(), screenshot=None):
     """Serves `main(page)` for every client until interrupted.
 
     Inside a host (ZUNA_BRIDGE_PORT set) or when given `bridge_port`, it
     answers on the host's in-process bridge and opens no socket; the socket
-    arguments are then for running the same program on its own.
+    arguments are then for running the same program on its own. With no
+    endpoint at all it is a developer run: it serves on a free loopback port
+    and opens the client there (`open_client` says otherwise), so that
+    `python3 program.py` shows the program.
 
-    Prints "ready <address>" once listening. With `open_client` it also
-    starts the desktop client on that address and stops when it closes; with
-    `screenshot` (a PNG path) as well, it saves the first screen there,
-    prints the path and closes the client.
+    Prints "ready <address>" once listening. With the client open it stops
+    when the client closes, and fails with the reason when the client ends
+    before it connected; with `screenshot` (a PNG path) as well, it saves the
+    first screen there, prints the path and closes the client.
     """
+    if _recorded is not None:
+        _recorded.append(main)
+        return
+    where = serving_arguments(tcp=tcp, uds=uds, ws=ws, bridge_port=bridge_port)
+    if open_client is None:
+        open_client = "bridge_port" not in where and tcp is None and uds is None and ws is None
     try:
-        arguments = serving_arguments(tcp=tcp, uds=uds, ws=ws, bridge_port=bridge_port)
-        asyncio.run(_serve(main, arguments, open_client, client_args, screenshot))
+        asyncio.run(_serve(main, where, open_client, client_args,
+                           screenshot if open_client else None))
     except KeyboardInterrupt:
         pass
+    except ClientError as e:
+        raise SystemExit(str(e)) from None
 
 
 def serving_arguments(*, tcp=None, uds=None, ws=None, bridge_port=None, environ=None):
-    """The start_server arguments: the bridge wins whenever there is one."""
+    """The start_server arguments: the bridge wins whenever there is one;
+    without any endpoint, the developer run's."""
     if bridge_port is None:
         bridge_port = port_from_environment(environ)
     if bridge_port is not None:
         return dict(bridge_port=bridge_port)
+    if tcp is None and uds is None and ws is None:
+        tcp = DEVELOPER_ENDPOINT
     return dict(tcp=tcp, uds=uds, ws=ws)
 
 
@@ -60,6 +91,27 @@ def _saving_screenshot(main, path, done):
     return wrapped
 
 
+async def _until_first(*awaitables):
+    tasks = [asyncio.ensure_future(a) for a in awaitables]
+    try:
+        await asyncio.wait(tasks, return_when=asyncio.FIRST_COMPLETED)
+    finally:
+        for task in tasks:
+            task.cancel()
+
+
+async def _with_client(server, done, client_args):
+    """Opens the client on the server until it closes, `done` is set or the
+    server closes."""
+    client = await Client.start(server.address, *client_args)
+    try:
+        await _until_first(client.wait(), done.wait(), server.wait_closed())
+        if client.returncode is not None and not server.connected.is_set():
+            raise ClientError(await client.early_exit())
+    finally:
+        await client.stop()
+
+
 async def _serve(main, where, open_client=False, client_args=(), screenshot=None):
     done = asyncio.Event()
     if screenshot:
@@ -75,77 +127,8 @@ async def _serve(main, where, open_client=False, client_args=(), screenshot=None
     print("ready", server.address, flush=True)
     try:
         if open_client:
-            from .client import open_client as start_client
-            process = await start_client(server.address, *client_args)
-            closed = asyncio.ensure_future(process.wait())
-            finished = asyncio.ensure_future(done.wait())
-            await asyncio.wait({closed, finished}, return_when=asyncio.FIRST_COMPLETED)
-            finished.cancel()
-            if process.returncode is None:
-                process.terminate()
-                await process.wait()
+            await _with_client(server, done, client_args)
         else:
             await server.wait_closed()
     finally:
         await server.close()
-
-
-def parse_host_port(text):
-    """'127.0.0.1:8550' or '[::1]:8550' -> (host, port)."""
-    host, sep, port = text.rpartition(":")
-    if not sep or not host:
-        raise argparse.ArgumentTypeError("expected HOST:PORT, got %r" % text)
-    try:
-        port = int(port)
-    except ValueError:
-        raise argparse.ArgumentTypeError("bad port in %r" % text) from None
-    return host.strip("[]"), port
-
-
-def load_main(path):
-    """Imports a program file and returns its `main`."""
-    path = os.path.abspath(path)
-    # Under its own name, so that an `if __name__ == "__main__":` block in the
-    # program does not start a second server; its folder goes on the path so
-    # the program's sibling modules import as they would when run directly.
-    sys.path.insert(0, os.path.dirname(path))
-    spec = importlib.util.spec_from_file_location("zuna_program", path)
-    if spec is None:
-        raise SystemExit("cannot load %s" % path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[spec.name] = module
-    spec.loader.exec_module(module)
-    main = getattr(module, "main", None)
-    if not callable(main):
-        raise SystemExit("%s has no main(page) function" % path)
-    return main
-
-
-def cli(argv=None):
-    parser = argparse.ArgumentParser(prog="python3 -m zuna")
-    commands = parser.add_subparsers(dest="command", required=True)
-    run_cmd = commands.add_parser("run", help="serve a program's main(page)")
-    run_cmd.add_argument("program", help="path of the program file")
-    endpoint = run_cmd.add_mutually_exclusive_group()
-    endpoint.add_argument("--tcp", type=parse_host_port, metavar="HOST:PORT")
-    endpoint.add_argument("--uds", metavar="PATH")
-    endpoint.add_argument("--ws", type=parse_host_port, metavar="HOST:PORT")
-    endpoint.add_argument("--bridge", type=int, metavar="PORT",
-                          help="answer on a host's in-process bridge port")
-    run_cmd.add_argument("--log-level", default="WARNING",
-                         choices=["DEBUG", "INFO", "WARNING", "ERROR"])
-    run_cmd.add_argument("--debug", action="store_true",
-                         help="the client writes its debug log")
-    run_cmd.add_argument("--screenshot", metavar="PNG",
-                         help="save the first screen there, print its path and stop")
-    args = parser.parse_args(argv)
-    logging.basicConfig(level=args.log_level, stream=sys.stderr,
-                        format="%(asctime)s %(name)s %(levelname)s %(message)s")
-    main = load_main(args.program)
-    # Without an endpoint: serve on a free local port and open the client on it.
-    developer = all(x is None for x in (args.tcp, args.uds, args.ws, args.bridge)) \
-        and port_from_environment() is None
-    tcp = ("127.0.0.1", 0) if developer else args.tcp
-    run(main, tcp=tcp, uds=args.uds, ws=args.ws, bridge_port=args.bridge,
-        open_client=developer, client_args=("--debug",) if args.debug else (),
-        screenshot=args.screenshot if developer else None)

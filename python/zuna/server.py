@@ -35,10 +35,14 @@ class Server:
         self._unix_path = None
         self._connections = set()
         self._closed = asyncio.Event()
+        # Set once a client has connected: a client that ends before then
+        # never reached the program.
+        self.connected = asyncio.Event()
 
     async def _serve(self, connection):
         task = asyncio.current_task()
         self._connections.add(task)
+        self.connected.set()
         session = Session(connection, self._main)
         log.info("session %s: client %s connected", session.id, connection.peer)
         try:

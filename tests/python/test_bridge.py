@@ -88,6 +88,8 @@ async def test_a_port_without_a_client_endpoint_is_an_error():
     (dict(), {"ZUNA_BRIDGE_PORT": " 12 "}, dict(bridge_port=12)),
     (dict(bridge_port=3), {"ZUNA_BRIDGE_PORT": "12"}, dict(bridge_port=3)),
     (dict(uds="/tmp/s"), {"ZUNA_BRIDGE_PORT": ""}, dict(tcp=None, uds="/tmp/s", ws=None)),
+    # No endpoint and no host: a developer run, on a free loopback port.
+    (dict(), {}, dict(tcp=("127.0.0.1", 0), uds=None, ws=None)),
 ])
 def test_the_runner_chooses_the_bridge_whenever_there_is_one(arguments, environ, expected):
     assert serving_arguments(**arguments, environ=environ) == expected

@@ -97,7 +97,25 @@ async def test_each_connection_gets_its_own_session():
         await server.close()
 
 
-def test_command_line_runner(tmp_path):
+@pytest.mark.parametrize("ending", [
+    """
+    if __name__ == "__main__":
+        raise SystemExit("imported as a program, not run as a script")
+    """,
+    # Its own run() names what to serve; the command line serves it, once,
+    # where its options say.
+    """
+    zuna.run(main)
+    """,
+    """
+    def other(page):
+        page.add(zuna.Text("the main that run() was not given"))
+
+    zuna.run(main, tcp=("127.0.0.1", 1))
+    main = other
+    """,
+], ids=["guarded", "run at the top", "run names the main"])
+def test_command_line_runner(tmp_path, ending):
     program = tmp_path / "shop.py"
     program.write_text(textwrap.dedent("""
         import zuna
@@ -105,12 +123,10 @@ def test_command_line_runner(tmp_path):
 
         def main(page):
             page.add(zuna.Text(GREETING))
-
-        if __name__ == "__main__":
-            raise SystemExit("imported as a program, not run as a script")
-    """))
+    """) + textwrap.dedent(ending))
     (tmp_path / "helper.py").write_text("GREETING = 'served'\n")
-    env = dict(os.environ, PYTHONPATH=os.path.join(ROOT, "python"))
+    # A client opened by mistake ends at once, and so does the run.
+    env = dict(os.environ, PYTHONPATH=os.path.join(ROOT, "python"), ZUNA_CLIENT="/bin/false")
     process = subprocess.Popen(
         [sys.executable, "-m", "zuna", "run", str(program), "--tcp", "127.0.0.1:0"],
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
@@ -128,3 +144,4 @@ def test_command_line_runner(tmp_path):
     finally:
         process.terminate()
         assert process.wait(5) == 0
+    assert "ready" not in process.stdout.read(), "one server"
