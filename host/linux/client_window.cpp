@@ -17,10 +17,7 @@ ClientWindow::ClientWindow(const QString& title, zuna::StartupState& state,
                                              std::move(settings));
 }
 
-ClientWindow::~ClientWindow() {
-    // The application goes before the window and engine it lives in.
-    root_.reset();
-}
+ClientWindow::~ClientWindow() = default;
 
 void ClientWindow::start() {
     root_->start();

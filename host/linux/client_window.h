@@ -36,6 +36,7 @@ public:
 private:
     QQmlEngine engine_;
     QQuickWindow window_;
+    // Last, so that the application ends before the window and engine it lives in.
     std::unique_ptr<zuna::BootHost> root_;
 };
 
