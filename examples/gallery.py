@@ -4,8 +4,8 @@
 """
 
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
-from zuna.boxes import Card, Divider, ResponsiveRow
-from zuna.lists import ListView
+from zuna import Card, Divider, ResponsiveRow
+from zuna import ListView
 from zuna.page import View
 
 

@@ -7,11 +7,7 @@
 namespace zuna {
 
 ZunaCoreExtension::ZunaCoreExtension() {
-    addPageControls(catalogue_);
-    addLayoutControls(catalogue_);
-    addScrollingControls(catalogue_);
-    addBoxControls(catalogue_);
-    addTextControls(catalogue_);
+    addDeclaredControls(catalogue_);
 }
 
 ZunaCoreExtension::~ZunaCoreExtension() = default;
@@ -28,6 +24,12 @@ std::unique_ptr<ZunaService> ZunaCoreExtension::createService(const ControlPtr& 
         return std::make_unique<WindowService>(control, session, session.options().windowManager);
     }
     return nullptr;
+}
+
+std::vector<std::string> ZunaCoreExtension::controlTypes() const {
+    std::vector<std::string> types;
+    for (const auto& entry : catalogue_) types.push_back(entry.first);
+    return types;
 }
 
 std::optional<IconGlyph> ZunaCoreExtension::iconGlyph(int64_t icon) const {

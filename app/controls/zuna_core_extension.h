@@ -19,6 +19,8 @@ public:
     std::unique_ptr<ZunaService> createService(const ControlPtr& control,
                                                ZunaBackend& session) override;
     std::optional<IconGlyph> iconGlyph(int64_t icon) const override;
+    // Every control type it builds, in no particular order.
+    std::vector<std::string> controlTypes() const;
 
 private:
     ControlCatalogue catalogue_;

@@ -24,5 +24,5 @@ def main(page):
         page.session._connection._writer.write(packet * int(e.data))
 
     page.add(pong,
-             zuna.Button("Ping", key="ping", on_click=ping),
-             zuna.Button("Blast", key="blast", on_click=blast))
+             zuna.Control("Button", text="Ping", key="ping", on_click=ping),
+             zuna.Control("Button", text="Blast", key="blast", on_click=blast))

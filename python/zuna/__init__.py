@@ -9,7 +9,7 @@
             count.value = str(int(count.value) + 1)
             count.update()
 
-        page.add(count, zuna.Button("Add", on_click=add))
+        page.add(count, zuna.Container(zuna.Text("Add"), ink=True, on_click=add, padding=12))
 
     zuna.run(main)
 
@@ -18,11 +18,10 @@ line answers the host, and `zuna.run(main, tcp=("127.0.0.1", 8550))` serves
 a client started separately.
 """
 
-from .boxes import (Card, Divider, Placeholder, ResponsiveRow, RotatedBox, SafeArea,
-                    TransparentPointer, VerticalDivider)
-from .control import Control, ControlEvent, ControlList
-from .controls import Badge, Button, Checkbox, Column, Container, Icon, Row, Stack, Text, TextField, TextSpan
-from .lists import GridView, ListView, PageView, scroll_key
+from . import generated
+from .control import Control, ControlEvent, ControlList, UnknownPropertyError
+from .generated import *  # noqa: F401,F403  (every declared control and enumeration)
+from .lists import scroll_key
 from .packets import Action
 from .page import Page, Pagelet, View
 from .runner import run
@@ -30,15 +29,10 @@ from .server import Server, start_server
 from .services import Service, ServiceRegistry, Window, WindowEventType, WindowResizeEdge
 from .session import ControlMethodError, Session
 
-__all__ = [
-    "Action", "Badge", "Button", "Checkbox", "Column", "Container", "Control",
-    "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons", "Icon",
-    "Icons", "Page", "Pagelet", "Row", "Server", "Session", "Stack", "Text", "TextField", "TextSpan", "View",
-    "Window", "run", "start_server",
-    "Service", "ServiceRegistry", "WindowEventType", "WindowResizeEdge",
-    "Card", "Divider", "Placeholder", "ResponsiveRow", "RotatedBox", "SafeArea",
-    "TransparentPointer", "VerticalDivider",
-    "GridView", "ListView", "PageView", "scroll_key",
+__all__ = sorted(set(generated.__all__) - {"CONTROLS"}) + [
+    "Action", "Control", "ControlEvent", "ControlList", "ControlMethodError", "CupertinoIcons",
+    "Icons", "Server", "Service", "ServiceRegistry", "Session", "UnknownPropertyError", "Window",
+    "WindowEventType", "WindowResizeEdge", "run", "scroll_key", "start_server",
 ]
 
 

@@ -16,8 +16,24 @@ otherwise. Controls belong to their session's event loop; change and update
 them from its thread only.
 """
 
+import difflib
+import enum
+
 from . import codec
 from .snapshots import IMMUTABLE_TYPES, snapshot
+
+
+class UnknownPropertyError(AttributeError, TypeError):
+    """A keyword or attribute that the control's type does not declare.
+
+    Raised both when constructing (where Python raises TypeError for a bad
+    keyword) and on attribute access (AttributeError, so hasattr() works).
+    """
+
+
+def method_args(**args):
+    """A method call's arguments: those not given (None) are left out."""
+    return {name: value for name, value in args.items() if value is not None}
 
 
 class ControlEvent:
@@ -124,6 +140,15 @@ class Control:
     _type = None
     _child_lists = ()
     _local_attrs = frozenset()
+    # The declared property and event names of a typed class; None accepts
+    # any name (a control built by type name).
+    _properties = None
+    _events = None
+    # "_internals" sent with every control of the class.
+    _internals = None
+    # A part of the control that holds it (a text span, a badge), which the
+    # client reads with its holder rather than building on its own.
+    _part = False
 
     def __init_subclass__(cls, **kwargs):
         super().__init_subclass__(**kwargs)
@@ -146,6 +171,8 @@ class Control:
         self._data = None
         for name in self._child_lists:
             self._props[name] = ControlList(self, name)
+        if self._internals:
+            self._set("_internals", dict(self._internals))
         for name, value in props.items():
             if value is not None:
                 setattr(self, name, value)
@@ -156,12 +183,14 @@ class Control:
         if name[0] == "_" or name in self._local_attrs:
             object.__setattr__(self, name, value)
         else:
+            self._check_name(name)
             self._set(name, value)
 
     def __getattr__(self, name):
         # Only reached for names that are not ordinary attributes.
         if name[0] == "_":
             raise AttributeError(name)
+        self._check_name(name)
         if name.startswith("on_"):
             handlers = self._handlers
             return handlers.get(name) if handlers else None
@@ -171,7 +200,21 @@ class Control:
         if name[0] == "_" or name in self._local_attrs:
             object.__delattr__(self, name)
         else:
+            self._check_name(name)
             self._set(name, None)
+
+    def _check_name(self, name):
+        known = self._properties
+        if known is None:
+            return
+        if name.startswith("on_") and name[3:] in self._events:
+            return
+        if name in known:
+            return
+        names = sorted(known) + sorted("on_" + e for e in self._events)
+        close = difflib.get_close_matches(name, names, n=1)
+        hint = f" (did you mean {close[0]!r}?)" if close else f" ({self._type} has no such property)"
+        raise UnknownPropertyError(f"unknown property {name!r}{hint}")
 
     @property
     def data(self):
@@ -203,6 +246,8 @@ class Control:
             self._set_handler(name, value)
             return
         props = self._props
+        if isinstance(value, enum.Enum):
+            value = value.value
         if value is None:
             if name in self._child_lists:
                 value = ControlList(self, name)

@@ -1,51 +1,19 @@
 """The page (id 1), its window (id 2), its views and its services."""
 
-from .control import Control
+from .generated import page as declared
 from .services import ServiceRegistry, Window
 
 PAGE_ID = 1
 WINDOW_ID = 2
 
 
-class _Drawers:
-    """Opening and closing the "drawer" and "end_drawer" of a scaffold. The
-    user's own close (scrim, Escape, back) raises "dismiss" on the drawer."""
-
-    async def show_drawer(self):
-        await self.invoke_method("show_drawer")
-
-    async def close_drawer(self):
-        await self.invoke_method("close_drawer")
-
-    async def show_end_drawer(self):
-        await self.invoke_method("show_end_drawer")
-
-    async def close_end_drawer(self):
-        await self.invoke_method("close_end_drawer")
+# View and Pagelet are the declared classes as they are; the page adds its
+# session, its services and the first view's shortcuts.
+View = declared.View
+Pagelet = declared.Pagelet
 
 
-class View(_Drawers, Control):
-    """One screen of the page; the last view in `page.views` is shown."""
-
-    _type = "View"
-    _child_lists = ("controls",)
-
-    def __init__(self, route=None, controls=None, **props):
-        super().__init__(route=route, controls=controls, **props)
-        # Its body column shares out the height among "expand" children.
-        self._set("_internals", {"host_expanded": True})
-
-
-class Pagelet(_Drawers, Control):
-    """A view-like scaffold placed anywhere: give it a "height" or "expand"."""
-
-    _type = "Pagelet"
-
-    def __init__(self, content=None, **props):
-        super().__init__(content=content, **props)
-
-
-class Page(Control):
+class Page(declared.Page):
     """Root of a session's control tree, created when the client registers.
 
     The client always sends the page's "route_change", "resize",
@@ -60,9 +28,6 @@ class Page(Control):
     unset), `show_semantics_debugger` (outlines what assistive technology is
     told), `enable_screenshots` (needed by the capture methods).
     """
-
-    _type = "Page"
-    _child_lists = ("views",)
 
     def __init__(self, session):
         super().__init__()

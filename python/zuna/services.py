@@ -17,6 +17,7 @@ loses its service object on the client; putting it back makes a new one.
 import uuid
 
 from .control import Control
+from .generated.enums import WindowResizeEdge  # noqa: F401  (start_resizing's edges)
 
 
 class Service(Control):
@@ -36,6 +37,8 @@ class ServiceRegistry(Control):
 
     _type = "ServiceRegistry"
     _child_lists = ("_services",)
+    # Read by the page's service registry on the client, never built.
+    _part = True
 
     def __init__(self, services=None):
         super().__init__()
@@ -67,19 +70,6 @@ class WindowEventType:
     UNDOCKED = "undocked"
     SHOW = "show"
     HIDE = "hide"
-
-
-class WindowResizeEdge:
-    """Where `Window.start_resizing` takes the window from."""
-
-    TOP = "top"
-    LEFT = "left"
-    RIGHT = "right"
-    BOTTOM = "bottom"
-    TOP_LEFT = "topLeft"
-    BOTTOM_LEFT = "bottomLeft"
-    TOP_RIGHT = "topRight"
-    BOTTOM_RIGHT = "bottomRight"
 
 
 # The window's properties: what the program sets, and for the first group

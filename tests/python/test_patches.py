@@ -40,16 +40,16 @@ def test_property_change(harness, before, after, expected):
 
 def test_map_changed_in_place_is_sent_when_assigned_again(harness):
     style = {"color": "red"}
-    box = Container(style=style)
-    harness.add(box)
+    text = Text("a", style=style)
+    harness.add(text)
     style["color"] = "blue"
-    box.style = style
-    assert op_counts(harness.update(box)) == Counter(replace=1)
-    harness.assert_in_step(box)
+    text.style = style
+    assert op_counts(harness.update(text)) == Counter(replace=1)
+    harness.assert_in_step(text)
 
 
 def test_handlers_are_true_on_the_wire_while_set(harness):
-    button = zuna.Button("go", on_click=lambda e: None)
+    button = zuna.Control("Button", text="go", on_click=lambda e: None)
     harness.add(button)
     assert harness.client(button).props["on_click"] is True
     button.on_click = lambda e: 1          # another handler: nothing to send
@@ -61,7 +61,7 @@ def test_handlers_are_true_on_the_wire_while_set(harness):
 
 def test_handler_must_be_callable():
     with pytest.raises(TypeError):
-        Text(on_click=True)
+        Text(on_tap=True)
 
 
 def test_unsendable_value_is_refused_at_assignment():
@@ -267,16 +267,18 @@ class RandomEditor:
                     out |= self.subtree(child)
         return out
 
+    # Controls built by type name: the patches are what is tested here, with
+    # any properties, not what the declared classes accept.
     def new_subtree(self, depth=0):
         kind = self.rng.choice(["text", "text", "column", "container", "card"]
                                if depth < 2 else ["text"])
         if kind == "text":
-            return Text(self.rng.choice(["p", "q", "r"]), width=self.rng.choice(SCALARS))
+            return Control("Text", value=self.rng.choice(["p", "q", "r"]), width=self.rng.choice(SCALARS))
         if kind == "column":
-            return Column([self.new_subtree(depth + 1) for _ in range(self.rng.randrange(3))])
+            return Control("Column", controls=[self.new_subtree(depth + 1) for _ in range(self.rng.randrange(3))])
         if kind == "container":
-            return Container(self.new_subtree(depth + 1) if self.rng.random() < 0.7 else None)
-        return Control("Card", header=Text("h"),
+            return Control("Container", content=self.new_subtree(depth + 1) if self.rng.random() < 0.7 else None)
+        return Control("Card", header=Control("Text", value="h"),
                        rows=[self.new_subtree(depth + 1) for _ in range(1 + self.rng.randrange(2))])
 
     def lists(self, tree):
@@ -332,7 +334,7 @@ class RandomEditor:
             items = getattr(owner, name)
             items.insert(rng.randrange(len(items) + 1), moving)
         elif choice == 6:                                  # replace a single child
-            slots = [(c, "content") for c in controls if isinstance(c, Container)] + \
+            slots = [(c, "content") for c in controls if c._type == "Container"] + \
                     [(c, "header") for c in controls if c._type == "Card"]
             if slots:
                 owner, name = rng.choice(slots)

@@ -4,7 +4,7 @@ import pytest
 from conftest import run_async
 from zuna_client import connected
 
-from zuna import Button, ControlMethodError, Text, TextField
+from zuna import Control, ControlMethodError, Text
 from zuna.packets import Action, encode_message
 
 PATCH, OUTPUT = Action.PATCH_CONTROL, Action.PYTHON_OUTPUT
@@ -32,7 +32,7 @@ async def test_registration_builds_the_page_then_runs_main():
 @run_async
 async def test_write_back_reaches_the_object_before_the_handler_and_is_not_sent_back():
     def main(page):
-        field = TextField(value="")
+        field = Control("TextField", value="")
         echo = Text("")
 
         def changed(e):
@@ -74,7 +74,7 @@ async def test_method_call_from_an_async_handler(timeout, reply, outcome):
             except TimeoutError:
                 page.session.send_output("timeout")
 
-        page.add(Button("b", on_click=clicked))
+        page.add(Control("Button", text="b", on_click=clicked))
 
     async with connected(main) as client:
         await client.register()
@@ -115,7 +115,7 @@ async def test_replies_are_matched_by_call_id():
 @run_async
 async def test_bad_input_is_dropped_and_the_session_goes_on():
     def main(page):
-        page.add(Button("b", on_click=lambda e: page.session.send_output("clicked %s" % e.data)))
+        page.add(Control("Button", text="b", on_click=lambda e: page.session.send_output("clicked %s" % e.data)))
 
     async with connected(main) as client:
         await client.register()
@@ -175,8 +175,8 @@ async def test_failing_handler_is_reported_and_the_session_goes_on(asynchronous)
         async def fail_async(e):
             fail(e)
 
-        page.add(Button("bad", on_click=fail_async if asynchronous else fail),
-                 Button("good", on_click=lambda e: page.session.send_output("fine")))
+        page.add(Control("Button", text="bad", on_click=fail_async if asynchronous else fail),
+                 Control("Button", text="good", on_click=lambda e: page.session.send_output("fine")))
 
     async with connected(main) as client:
         await client.register()
@@ -194,7 +194,7 @@ async def test_failing_handler_is_reported_and_the_session_goes_on(asynchronous)
     ("a", "a"),         # the value last sent, but no longer what the client shows
 ])
 def test_write_back_becomes_the_client_state(harness, python_value, sent):
-    field = TextField(value="a")
+    field = Control("TextField", value="a")
     harness.add(field)
     if sent is None:
         field.value = python_value

@@ -5,12 +5,11 @@
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
-#include "utils/debug_log.h"
 
 namespace zuna {
 
 CardControl::CardControl(ControlPtr control, const BuildContext& context)
-    : SingleChildControl(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       surface_(new DecorationItem(root_.get())),
       contentItem_(new QQuickItem(root_.get())),
       outline_(new DecorationItem(root_.get())) {}
@@ -19,9 +18,8 @@ CardControl::~CardControl() = default;
 
 // Qt Quick clips to rectangles only: a clipping card cuts its content at the
 // box, not at rounded corners.
-void CardControl::update() {
-    debugLog("Card build: " + std::to_string(control()->id()));
-    look_ = resolveCardLook(*control(), context());
+void CardControl::apply() {
+    look_ = resolveCardLook(props(), context());
     contentItem_->setClip(look_.clip != ClipBehavior::None);
     // The outline is drawn over the content unless told to lie under it.
     outline_->setZ(look_.borderOnForeground ? 1 : -1);

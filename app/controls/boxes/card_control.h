@@ -1,6 +1,8 @@
 #pragma once
 
 #include "card_look.h"
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 #include "single_child_control.h"
 
 namespace zuna {
@@ -8,12 +10,12 @@ namespace zuna {
 class DecorationItem;
 
 // "Card": its content on a Material surface, inside the card's margin.
-class CardControl final : public SingleChildControl {
+class CardControl final : public DeclaredElement<CardProps, SingleChildControl> {
 public:
     CardControl(ControlPtr control, const BuildContext& context);
     ~CardControl() override;
 
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 protected:

@@ -1,12 +1,8 @@
 #include "card_look.h"
 
+#include "controls/boxes/boxes_props.h"
 #include "controls/core/build_context.h"
-#include "models/control.h"
 #include "utils/parsers/borders.h"
-#include "utils/parsers/colors.h"
-#include "utils/parsers/geometry_parsers.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
 #include "utils/theme/component_defaults.h"
 
 namespace zuna {
@@ -34,24 +30,18 @@ theme::CardTheme variantDefaults(const theme::Theme& t, CardVariant variant) {
 
 }  // namespace
 
-CardLook resolveCardLook(const Control& c, const BuildContext& context) {
+CardLook resolveCardLook(const CardProps& c, const BuildContext& context) {
     const theme::Theme& t = *context.theme;
     const theme::CardTheme& given = t.components->card;
-    const theme::CardTheme d =
-        variantDefaults(t, getEnum<CardVariant>(c, "variant", CardVariant::Elevated));
-    const ThemeLookup* lookup = &t;
+    const theme::CardTheme d = variantDefaults(t, c.variant);
     CardLook look;
-    look.surface.color = getColor(c, "bgcolor", lookup).value_or(given.color.value_or(*d.color));
-    look.surface.shadowColor =
-        getColor(c, "shadow_color", lookup).value_or(given.shadowColor.value_or(*d.shadowColor));
-    look.surface.elevation =
-        getDouble(c, "elevation").value_or(given.elevation.value_or(*d.elevation));
-    look.surface.shape =
-        getOutlinedBorder(c, "shape", lookup).value_or(given.shape.value_or(*d.shape));
-    look.margin = getEdgeInsets(c, "margin").value_or(given.margin.value_or(*d.margin));
-    look.clip = getEnum<ClipBehavior>(c, "clip_behavior")
-                    .value_or(given.clipBehavior.value_or(*d.clipBehavior));
-    look.borderOnForeground = getBool(c, "show_border_on_foreground", true);
+    look.surface.color = c.bgcolor.value_or(given.color.value_or(*d.color));
+    look.surface.shadowColor = c.shadowColor.value_or(given.shadowColor.value_or(*d.shadowColor));
+    look.surface.elevation = c.elevation.value_or(given.elevation.value_or(*d.elevation));
+    look.surface.shape = c.shape.value_or(given.shape.value_or(*d.shape));
+    look.margin = c.margin.value_or(given.margin.value_or(*d.margin));
+    look.clip = c.clipBehavior.value_or(given.clipBehavior.value_or(*d.clipBehavior));
+    look.borderOnForeground = c.showBorderOnForeground;
     return look;
 }
 

@@ -6,8 +6,8 @@
 
 namespace zuna {
 
-class Control;
 struct BuildContext;
+struct CardProps;
 
 // How a card is drawn: each value from the card's own property, else the
 // theme's card theme, else the Material Design 3 default of its variant
@@ -19,6 +19,6 @@ struct CardLook {
     bool borderOnForeground = true;
 };
 
-CardLook resolveCardLook(const Control& card, const BuildContext& context);
+CardLook resolveCardLook(const CardProps& card, const BuildContext& context);
 
 }  // namespace zuna

@@ -6,16 +6,12 @@
 
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
-#include "utils/parsers/colors.h"
-#include "utils/parsers/geometry_parsers.h"
-#include "utils/parsers/numbers.h"
 #include "utils/theme/component_defaults.h"
 
 namespace zuna {
 
 DividerControl::DividerControl(ControlPtr control, const BuildContext& context, Axis axis)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       axis_(axis),
       root_(std::make_unique<QQuickItem>()),
       line_(new DecorationItem(root_.get())) {}
@@ -26,20 +22,18 @@ QQuickItem* DividerControl::item() const {
     return root_.get();
 }
 
-void DividerControl::update() {
-    const Control& c = *control();
+void DividerControl::apply() {
+    const DividerProps& p = props();
     const bool horizontal = axis_ == Axis::Horizontal;
-    debugLog(std::string(horizontal ? "Divider" : "VerticalDivider") +
-             " build: " + std::to_string(c.id()));
     const theme::Theme& t = *context().theme;
     const theme::DividerTheme d = theme::withDefaults(t, t.components->divider);
-    space_ = std::max(0.0, getDouble(c, horizontal ? "height" : "width", *d.space));
-    thickness_ = std::max(0.0, getDouble(c, "thickness", *d.thickness));
-    leadingIndent_ = getDouble(c, "leading_indent", *d.leadingIndent);
-    trailingIndent_ = getDouble(c, "trailing_indent", *d.trailingIndent);
+    space_ = std::max(0.0, (horizontal ? p.height : p.width).value_or(*d.space));
+    thickness_ = std::max(0.0, p.thickness.value_or(*d.thickness));
+    leadingIndent_ = p.leadingIndent.value_or(*d.leadingIndent);
+    trailingIndent_ = p.trailingIndent.value_or(*d.trailingIndent);
     BoxDecoration line;
-    line.color = getColor(c, "color", &t).value_or(*d.color);
-    line.borderRadius = getBorderRadius(c, "radius");
+    line.color = p.color.value_or(*d.color);
+    line.borderRadius = p.radius;
     line_->setDecoration(line);
 }
 

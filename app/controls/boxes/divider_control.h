@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "controls/core/element.h"
-#include "utils/parsers/enums.h"
-#include "utils/parsers/geometry.h"
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 
 namespace zuna {
 
@@ -13,14 +12,14 @@ class DecorationItem;
 // "Divider" (a horizontal line) and "VerticalDivider": a line of some
 // thickness across the space they take, indented at both ends, centred in
 // their own extent ("height", or "width" for the vertical one).
-class DividerControl final : public Element {
+class DividerControl final : public DeclaredElement<DividerProps> {
 public:
     // The direction the line runs in.
     DividerControl(ControlPtr control, const BuildContext& context, Axis axis);
     ~DividerControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Wrapper wrapper() const override { return Wrapper::Base; }
     Size layout(const BoxConstraints& constraints) override;
 

@@ -5,9 +5,6 @@
 #include "controls/paint/qt_types.h"
 #include "layout/box_constraints.h"
 #include "placeholder_item.h"
-#include "utils/debug_log.h"
-#include "utils/parsers/colors.h"
-#include "utils/parsers/numbers.h"
 
 namespace zuna {
 namespace {
@@ -16,18 +13,16 @@ constexpr Color kDefaultColor = Color::fromArgb(0xff455a64);
 }  // namespace
 
 PlaceholderControl::PlaceholderControl(ControlPtr control, const BuildContext& context)
-    : SingleChildControl(std::move(control), context), cross_(new PlaceholderItem(root_.get())) {
+    : DeclaredElement(std::move(control), context), cross_(new PlaceholderItem(root_.get())) {
     cross_->setZ(-1);
 }
 
 PlaceholderControl::~PlaceholderControl() = default;
 
-void PlaceholderControl::update() {
-    const Control& c = *control();
-    debugLog("Placeholder build: " + std::to_string(c.id()));
-    fallback_ = Size{getDouble(c, "fallback_width", 400), getDouble(c, "fallback_height", 400)};
-    const Color color = getColor(c, "color", context().theme.get()).value_or(kDefaultColor);
-    cross_->setStroke(toQColor(color), getDouble(c, "stroke_width", 2));
+void PlaceholderControl::apply() {
+    const PlaceholderProps& p = props();
+    fallback_ = Size{p.fallbackWidth, p.fallbackHeight};
+    cross_->setStroke(toQColor(p.color.value_or(kDefaultColor)), p.strokeWidth);
     updateContent();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 #include "single_child_control.h"
 
 namespace zuna {
@@ -8,12 +10,12 @@ class PlaceholderItem;
 
 // "Placeholder": a crossed box as large as it may be (the fallback size
 // where the space is unbounded), drawn behind its content if it has one.
-class PlaceholderControl final : public SingleChildControl {
+class PlaceholderControl final : public DeclaredElement<PlaceholderProps, SingleChildControl> {
 public:
     PlaceholderControl(ControlPtr control, const BuildContext& context);
     ~PlaceholderControl() override;
 
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 private:

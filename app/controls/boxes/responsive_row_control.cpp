@@ -7,7 +7,6 @@
 #include "controls/core/control_host.h"
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/parse_enum.h"
 #include "utils/parsers/record.h"
 #include "utils/parsers/responsive_number.h"
@@ -59,7 +58,6 @@ QQuickItem* ResponsiveRowControl::item() const {
 
 void ResponsiveRowControl::update() {
     const Control& c = *control();
-    debugLog("ResponsiveRow build: " + std::to_string(c.id()));
     alignment_ = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
     crossAlignment_ =
         getEnum<CrossAxisAlignment>(c, "vertical_alignment", CrossAxisAlignment::Start);

@@ -3,8 +3,6 @@
 #include <QQuickItem>
 
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
-#include "utils/parsers/numbers.h"
 
 namespace zuna {
 namespace {
@@ -30,16 +28,14 @@ IntrinsicKind flipped(IntrinsicKind kind) {
 }  // namespace
 
 RotatedBoxControl::RotatedBoxControl(ControlPtr control, const BuildContext& context)
-    : SingleChildControl(std::move(control), context), turned_(new QQuickItem(root_.get())) {
+    : DeclaredElement(std::move(control), context), turned_(new QQuickItem(root_.get())) {
     turned_->setTransformOrigin(QQuickItem::TopLeft);
 }
 
 RotatedBoxControl::~RotatedBoxControl() = default;
 
-void RotatedBoxControl::update() {
-    const Control& c = *control();
-    debugLog("RotatedBox build: " + std::to_string(c.id()));
-    quarterTurns_ = int(((getInt(c, "quarter_turns", 0) % 4) + 4) % 4);
+void RotatedBoxControl::apply() {
+    quarterTurns_ = int(((props().quarterTurns % 4) + 4) % 4);
     turned_->setRotation(90.0 * quarterTurns_);
     updateContent(turned_);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 #include "single_child_control.h"
 
 namespace zuna {
 
 // "RotatedBox": its content turned by quarter turns clockwise, laid out in
 // the turned space so that it takes the room it shows in.
-class RotatedBoxControl final : public SingleChildControl {
+class RotatedBoxControl final : public DeclaredElement<RotatedBoxProps, SingleChildControl> {
 public:
     RotatedBoxControl(ControlPtr control, const BuildContext& context);
     ~RotatedBoxControl() override;
 
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
     std::optional<double> baseline() const override { return std::nullopt; }
 

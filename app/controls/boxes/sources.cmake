@@ -2,7 +2,6 @@
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/card_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_look.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/divider_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pass_through_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placeholder_control.cpp

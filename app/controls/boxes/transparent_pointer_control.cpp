@@ -2,13 +2,12 @@
 
 #include "layout/box_constraints.h"
 #include "pass_through_item.h"
-#include "utils/debug_log.h"
 
 namespace zuna {
 
 TransparentPointerControl::TransparentPointerControl(ControlPtr control,
                                                      const BuildContext& context)
-    : SingleChildControl(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       contentItem_(new QQuickItem(root_.get())),
       passThrough_(new PassThroughItem(contentItem_, root_.get())) {
     passThrough_->setZ(1);
@@ -16,8 +15,7 @@ TransparentPointerControl::TransparentPointerControl(ControlPtr control,
 
 TransparentPointerControl::~TransparentPointerControl() = default;
 
-void TransparentPointerControl::update() {
-    debugLog("TransparentPointer build: " + std::to_string(control()->id()));
+void TransparentPointerControl::apply() {
     updateContent(contentItem_);
 }
 

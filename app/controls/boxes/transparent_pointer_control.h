@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 #include "single_child_control.h"
 
 namespace zuna {
@@ -8,12 +10,12 @@ class PassThroughItem;
 
 // "TransparentPointer": its content, which gets pointer input as usual
 // while what lies below it gets the same input too.
-class TransparentPointerControl final : public SingleChildControl {
+class TransparentPointerControl final : public DeclaredElement<TransparentPointerProps, SingleChildControl> {
 public:
     TransparentPointerControl(ControlPtr control, const BuildContext& context);
     ~TransparentPointerControl() override;
 
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 private:

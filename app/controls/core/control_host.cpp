@@ -155,6 +155,9 @@ void ControlHost::buildElement(BuildContext& ctx) {
         props_ = CommonProps{};
     }
     element_->setContext(ctx);
+    if (DebugLog::enabled()) {
+        if (auto name = element_->buildLogName()) debugLog(*name + " build: " + std::to_string(control_->id()));
+    }
     element_->update();
     updateTooltip(ctx);
     updateBadge(ctx);

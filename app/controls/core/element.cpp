@@ -8,6 +8,10 @@
 
 namespace zuna {
 
+std::optional<std::string> Element::buildLogName() const {
+    return control_->type();
+}
+
 Element::Element(ControlPtr control, const BuildContext& context)
     : control_(std::move(control)), context_(context) {}
 

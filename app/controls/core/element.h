@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "build_context.h"
 #include "layout/layout_box.h"
@@ -39,6 +41,10 @@ public:
     // Re-reads the control's properties, updates items, reconciles children.
     virtual void update() = 0;
     virtual Wrapper wrapper() const { return Wrapper::Layout; }
+    // The name of the debug line "<name> build: <id>" that the host writes
+    // for each build: the control's type, unless the element writes lines of
+    // its own (nothing) or goes by another name.
+    virtual std::optional<std::string> buildLogName() const;
     // An animation for the box the host gives the element (its size and
     // margin) when the element animates its box as a whole; the element
     // reports the end itself. Null by default; valid until the next update().

@@ -20,6 +20,8 @@ public:
     ~ErrorControl() override;
 
     QQuickItem* item() const override;
+    // Writes build lines of its own.
+    std::optional<std::string> buildLogName() const override { return std::nullopt; }
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
 

@@ -3,15 +3,11 @@
 #include "icon_item.h"
 #include "icon_look.h"
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
-#include "utils/parsers/colors.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/shadows.h"
 
 namespace zuna {
 
 IconControl::IconControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context), icon_(std::make_unique<IconItem>()) {}
+    : DeclaredElement(std::move(control), context), icon_(std::make_unique<IconItem>()) {}
 
 IconControl::~IconControl() = default;
 
@@ -21,17 +17,13 @@ QQuickItem* IconControl::item() const {
 
 // The icon fonts have no variable axes, so "fill", "grade", "weight" and
 // "optical_size" cannot change the glyph and are not read.
-void IconControl::update() {
-    const Control& c = *control();
-    debugLog("Icon build: " + std::to_string(c.id()));
-    const ThemeLookup* theme = context().theme.get();
+void IconControl::apply() {
+    const IconProps& p = props();
     IconOverrides overrides;
-    overrides.color = getColor(c, "color", theme);
-    overrides.size = getDouble(c, "size");
-    overrides.shadows = getBoxShadows(c, "shadows", theme);
-    const IconItem::Look look =
-        iconLook(context(), iconGlyph(context(), c.property("icon")), overrides);
-    icon_->setLook(look);
+    overrides.color = p.color;
+    overrides.size = p.size;
+    overrides.shadows = p.shadows;
+    icon_->setLook(iconLook(context(), iconGlyph(context(), p.icon), overrides));
 }
 
 Size IconControl::layout(const BoxConstraints& constraints) {

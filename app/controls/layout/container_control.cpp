@@ -12,7 +12,6 @@
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/borders.h"
 #include "utils/parsers/colors.h"
 #include "utils/parsers/decoration.h"
@@ -47,7 +46,6 @@ QQuickItem* ContainerControl::item() const {
 
 void ContainerControl::update() {
     const Control& c = *control();
-    debugLog("Container build: " + std::to_string(c.id()));
     const ThemeLookup* theme = context().theme.get();
     BoxDecoration d;
     d.color = getColor(c, "bgcolor", theme);

@@ -2,7 +2,6 @@
 
 #include <QQuickItem>
 
-#include "utils/debug_log.h"
 
 namespace zuna {
 
@@ -20,8 +19,6 @@ QQuickItem* FlexControl::item() const {
 
 void FlexControl::update() {
     const Control& c = *control();
-    debugLog(std::string(axis_ == Axis::Horizontal ? "Row" : "Column") +
-             " build: " + std::to_string(c.id()));
     content_.update(c, context().rtl);
     scroll_.update(context(), scrollAxisOf(axis_, content_.wraps()));
     children_.reconcile(c.children("controls"), context(), scroll_.contentItem(), host());

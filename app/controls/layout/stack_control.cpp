@@ -3,9 +3,6 @@
 #include <QQuickItem>
 
 #include "controls/core/control_host.h"
-#include "utils/debug_log.h"
-#include "utils/parsers/geometry_parsers.h"
-#include "utils/parsers/parse_enum.h"
 
 namespace zuna {
 
@@ -20,7 +17,7 @@ std::vector<StackItem> stackItems(const ChildHosts& children) {
 }
 
 StackControl::StackControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context), root_(std::make_unique<QQuickItem>()) {}
+    : DeclaredElement(std::move(control), context), root_(std::make_unique<QQuickItem>()) {}
 
 StackControl::~StackControl() = default;
 
@@ -28,14 +25,13 @@ QQuickItem* StackControl::item() const {
     return root_.get();
 }
 
-void StackControl::update() {
-    const Control& c = *control();
-    debugLog("Stack build: " + std::to_string(c.id()));
-    spec_.alignment = getAlignment(c, "alignment").value_or(Alignment{-1, -1});
-    spec_.fit = getEnum<StackFit>(c, "fit", StackFit::Loose);
+void StackControl::apply() {
+    const StackProps& p = props();
+    spec_.alignment = p.alignment.value_or(Alignment{-1, -1});
+    spec_.fit = p.fit;
     spec_.rtl = context().rtl;
-    root_->setClip(getEnum<ClipBehavior>(c, "clip_behavior", ClipBehavior::HardEdge) != ClipBehavior::None);
-    children_.reconcile(c.children("controls"), context(), root_.get(), host());
+    root_->setClip(p.clipBehavior != ClipBehavior::None);
+    children_.reconcile(p.controls, context(), root_.get(), host());
 }
 
 std::vector<StackItem> StackControl::items() const {

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
+#include "controls/layout/layout_props.h"
 #include "layout/stack_layout.h"
 
 namespace zuna {
@@ -11,13 +12,13 @@ namespace zuna {
 // Children on top of each other, later ones above; children with "left",
 // "top", "right" or "bottom" are placed by those edges. Also the page
 // overlay, which is laid out the same way.
-class StackControl final : public Element {
+class StackControl final : public DeclaredElement<StackProps> {
 public:
     StackControl(ControlPtr control, const BuildContext& context);
     ~StackControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 protected:

@@ -51,6 +51,8 @@ public:
     ~PageControl() override;
 
     QQuickItem* item() const override;
+    // Writes build lines of its own.
+    std::optional<std::string> buildLogName() const override { return std::nullopt; }
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
 

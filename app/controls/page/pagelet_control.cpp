@@ -41,7 +41,6 @@ QCoro::Task<Value> PageletControl::onMethod(std::string name, Value) {
 
 void PageletControl::update() {
     const Control& c = *control();
-    debugLog("Pagelet build: " + std::to_string(c.id()));
     BoxDecoration background;
     background.color = getColor(c, "bgcolor", context().theme.get());
     if (!background.color && context().theme) {

@@ -31,6 +31,8 @@ public:
     ~ViewControl() override;
 
     QQuickItem* item() const override;
+    // Writes build lines of its own.
+    std::optional<std::string> buildLogName() const override { return std::nullopt; }
     void update() override;
     Size layout(const BoxConstraints& constraints) override;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/numbers.h"
 #include "zuna_app.h"
 #include "zuna_app_errors_handler.h"
@@ -61,7 +60,6 @@ QQuickItem* ZunaAppControl::item() const {
 }
 
 void ZunaAppControl::update() {
-    debugLog("ZunaApp build: " + std::to_string(control()->id()));
 }
 
 Size ZunaAppControl::layout(const BoxConstraints& constraints) {

@@ -8,7 +8,6 @@
 #include "controls/core/control_host.h"
 #include "layout/axis.h"
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/numbers.h"
 
@@ -41,7 +40,6 @@ size_t ItemsViewControl::builtItemCount() const {
 
 void ItemsViewControl::update() {
     const Control& c = *control();
-    debugLog(c.type() + " build: " + std::to_string(c.id()));
     horizontal_ = getBool(c, "horizontal", false);
     reverse_ = getBool(c, "reverse", false);
     onDemand_ = getBool(c, "build_controls_on_demand", true);

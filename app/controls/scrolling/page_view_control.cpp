@@ -8,7 +8,6 @@
 #include "layout/axis.h"
 #include "layout/box_constraints.h"
 #include "scroll_view_item.h"
-#include "utils/debug_log.h"
 #include "utils/error.h"
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
@@ -70,7 +69,6 @@ QQuickItem* PageViewControl::item() const {
 
 void PageViewControl::update() {
     const Control& c = *control();
-    debugLog("PageView build: " + std::to_string(c.id()));
     horizontal_ = getBool(c, "horizontal", true);
     reverse_ = getBool(c, "reverse", false);
     padEnds_ = getBool(c, "pad_ends", true);

@@ -1,7 +1,6 @@
 # Lists, grids, page views and the scrollable wrapper.
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/auto_scroller.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_view_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/items_view_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lazy_children.cpp

@@ -14,7 +14,6 @@
 #include "span_markup.h"
 #include "text_box.h"
 #include "text_look.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/colors.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/parse_enum.h"
@@ -33,7 +32,6 @@ QQuickItem* TextControl::item() const {
 
 void TextControl::update() {
     const Control& c = *control();
-    debugLog("Text build: " + std::to_string(c.id()));
     const bool selectable = getBool(c, "selectable", false);
     if (selectable != text_->selectable()) {
         useLongText(false);

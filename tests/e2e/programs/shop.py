@@ -6,7 +6,7 @@ from zuna.packets import Action
 
 def main(page):
     log = zuna.Text("", key="log")
-    field = zuna.TextField(value="", key="field")
+    field = zuna.Control("TextField", value="", key="field")
     result = zuna.Text("", key="result")
     target = zuna.Text("target", key="target")
 
@@ -42,7 +42,7 @@ def main(page):
 
     page.add(
         log, field, result, target,
-        zuna.Button("Submit", key="submit", on_click=submitted),
-        zuna.Button("Call", key="call", on_click=call),
-        zuna.Button("Misbehave", key="misbehave", on_click=misbehave),
+        zuna.Control("Button", text="Submit", key="submit", on_click=submitted),
+        zuna.Control("Button", text="Call", key="call", on_click=call),
+        zuna.Control("Button", text="Misbehave", key="misbehave", on_click=misbehave),
     )
