@@ -60,6 +60,9 @@ class Group:
     props: list
     events: list
     methods: list
+    # The element reads the group's properties (else the control host does):
+    # they join the props struct of every type that includes the group.
+    read_by_element: bool = False
 
 
 @dataclass
@@ -152,7 +155,7 @@ def read_groups(enums, path=GROUPS):
     with open(path, "rb") as f:
         data = tomllib.load(f)
     return {name: Group(name, t.get("doc", ""), t.get("includes", []), _props(t, name, enums),
-                        _events(t, name), _methods(t, name))
+                        _events(t, name), _methods(t, name), t.get("read_by_element", False))
             for name, t in data.items()}
 
 
@@ -215,11 +218,11 @@ def read_declarations():
                 if p not in names:
                     raise DeclarationError(f"{name}: positional {p!r} is not a property")
             declarations[name] = d
-    _check_shared_structs(declarations)
+    _check_shared_structs(declarations, groups)
     return declarations, groups, enums
 
 
-def _check_shared_structs(declarations):
+def _check_shared_structs(declarations, groups):
     """Types that share a props struct (one element for several types) give
     it the union of their own properties and events; a name they share must
     have one kind and default."""
@@ -230,11 +233,14 @@ def _check_shared_structs(declarations):
     for struct, sharing in by_struct.items():
         props, events = {}, {}
         for d in sharing:
-            for p in d.own_props:
+            read = [g for g in d.groups if groups[g].read_by_element]
+            own_props = [p for g in read for p in groups[g].props] + d.own_props
+            own_events = [e for g in read for e in groups[g].events] + d.own_events
+            for p in own_props:
                 seen = props.setdefault(p.name, p)
                 if (seen.kind, seen.default, seen.enum) != (p.kind, p.default, p.enum):
                     raise DeclarationError(f"{struct}: {p.name!r} differs between the types that share it")
-            for e in d.own_events:
+            for e in own_events:
                 events.setdefault(e.name, e)
         for d in sharing:
             d.struct_props = list(props.values())

@@ -13,21 +13,17 @@
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
 #include "utils/parsers/borders.h"
-#include "utils/parsers/colors.h"
 #include "utils/parsers/decoration.h"
 #include "utils/parsers/effects.h"
-#include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/gradients.h"
 #include "utils/parsers/links.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
 #include "utils/parsers/shadows.h"
 #include "zuna_backend.h"
 
 namespace zuna {
 
 ContainerControl::ContainerControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       root_(std::make_unique<PointerItem>()),
       effects_(std::make_unique<BoxEffects>(*context.items, root_.get())),
       decorationItem_(new DecorationItem(effects_->body())),
@@ -44,57 +40,56 @@ QQuickItem* ContainerControl::item() const {
     return root_.get();
 }
 
-void ContainerControl::update() {
-    const Control& c = *control();
+void ContainerControl::apply() {
+    const ContainerProps& p = props();
     const ThemeLookup* theme = context().theme.get();
     BoxDecoration d;
-    d.color = getColor(c, "bgcolor", theme);
-    d.gradient = getGradient(c, "gradient", theme);
-    d.border = getBorder(c, "border", theme);
-    d.shadows = getBoxShadows(c, "shadow", theme).value_or(std::vector<BoxShadow>{});
-    d.shape = getEnum<BoxShape>(c, "shape", BoxShape::Rectangle);
-    if (d.shape != BoxShape::Circle) d.borderRadius = getBorderRadius(c, "border_radius");
+    d.color = p.bgcolor;
+    d.gradient = parseGradient(p.gradient, theme);
+    d.border = parseBorder(p.border, theme);
+    d.shadows = p.shadow.value_or(std::vector<BoxShadow>{});
+    d.shape = p.shape;
+    if (d.shape != BoxShape::Circle) d.borderRadius = p.borderRadius;
     // Blending needs something to blend.
-    if (d.color || d.gradient) d.backgroundBlendMode = getEnum<BlendMode>(c, "blend_mode");
+    if (d.color || d.gradient) d.backgroundBlendMode = p.blendMode;
     const DecorationContext decorationContext{theme, {context().session->options().pageUri.toStdString(),
                                                       context().session->options().assetsDir.toStdString()}};
-    d.image = getDecorationImage(c, "image", decorationContext);
+    d.image = parseDecorationImage(p.image, decorationContext);
     const bool decorated =
         d.color || d.gradient || d.border || !d.shadows.empty() || d.image || d.shape == BoxShape::Circle;
     decoration_ = decorated ? std::optional<BoxDecoration>(d) : std::nullopt;
     decorationItem_->setDecoration(decoration_);
-    foregroundItem_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorationContext));
+    foregroundItem_->setDecoration(parseBoxDecoration(p.foregroundDecoration, decorationContext));
 
-    padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
-    alignment_ = getAlignment(c, "alignment");
-    effects_->setLook({getEnum<ClipBehavior>(c, "clip_behavior",
-                                             d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None),
+    padding_ = p.padding.value_or(EdgeInsets{});
+    alignment_ = p.alignment;
+    effects_->setLook({p.clipBehavior.value_or(d.borderRadius ? ClipBehavior::AntiAlias : ClipBehavior::None),
                        d.shape == BoxShape::Circle, d.borderRadius.value_or(BorderRadius{}),
-                       getColorFilter(c, "color_filter", theme), getBlur(c, "blur"),
+                       parseColorFilter(p.colorFilter, theme), parseBlur(p.blur),
                        decoration_ ? decoration_->backgroundBlendMode : std::nullopt, decorationItem_,
                        decoration_ ? decorationOverhang(*decoration_) : 0});
     root_->setEnabled(true);
     updatePointer();
     const bool ink = wantsInk();
-    ink_.update(ink, c, context().theme.get(), decoration_, *root_, decorationItem_);
+    ink_.update(ink, p.inkColor, context().theme.get(), decoration_, *root_, decorationItem_);
     animateLook(ink);
-    content_.reconcile(c.child("content"), context(), effects_->content(), host());
+    content_.reconcile(p.content, context(), effects_->content(), host());
 }
 
 void ContainerControl::updatePointer() {
-    const ControlPtr& c = control();
-    const auto url = getUrl(*c);
+    const ContainerProps& p = props();
+    const auto url = parseUrl(p.url);
     PointerItem::Handlers h;
-    const bool interactive = !c->disabled() && !getBool(*c, "ignore_interactions", false);
+    const bool interactive = !control()->disabled() && !p.ignoreInteractions;
     if (interactive) {
-        const std::weak_ptr<Control> weak = c;
-        if (c->hasEventHandler("click") || url) {
+        const std::weak_ptr<Control> weak = control();
+        if (p.onClick || url) {
             h.tap = [weak, url] {
                 if (url) QDesktopServices::openUrl(QUrl(QString::fromStdString(url->url)));
                 if (auto ctl = weak.lock()) ctl->triggerEvent("click");
             };
         }
-        if (c->hasEventHandler("tap_down")) {
+        if (p.onTapDown) {
             h.tapDown = [weak](QPointF local, QPointF global) {
                 if (auto ctl = weak.lock()) {
                     ctl->triggerEvent("tap_down", Value(Map{{"k", "mouse"},
@@ -103,12 +98,12 @@ void ContainerControl::updatePointer() {
                 }
             };
         }
-        if (c->hasEventHandler("long_press")) {
+        if (p.onLongPress) {
             h.longPress = [weak] {
                 if (auto ctl = weak.lock()) ctl->triggerEvent("long_press");
             };
         }
-        if (c->hasEventHandler("hover")) {
+        if (p.onHover) {
             h.hover = [weak](bool inside) {
                 if (auto ctl = weak.lock()) ctl->triggerEvent("hover", Value(inside));
             };
@@ -119,20 +114,18 @@ void ContainerControl::updatePointer() {
 }
 
 bool ContainerControl::wantsInk() const {
-    const Control& c = *control();
-    if (!getBool(c, "ink", false) || c.disabled() || getBool(c, "ignore_interactions", false)) return false;
-    return getUrl(c) || c.hasEventHandler("click") || c.hasEventHandler("tap_down") ||
-           c.hasEventHandler("long_press") || c.hasEventHandler("hover");
+    const ContainerProps& p = props();
+    if (!p.ink || control()->disabled() || p.ignoreInteractions) return false;
+    return parseUrl(p.url) || p.onClick || p.onTapDown || p.onLongPress || p.onHover;
 }
 
 void ContainerControl::animateLook(bool ink) {
-    const Control& c = *control();
+    const ContainerProps& p = props();
     // Only the plain box animates.
-    animate_ = ink ? std::nullopt : getAnimation(c, "animate");
+    animate_ = ink ? std::nullopt : parseAnimation(p.animate);
     // Followed even without "animate", so that a change that brings it
     // starts from what was shown, as the host's size and margin do.
-    const ContainerLook target{padding_, alignment_, decoration_, getDouble(c, "width"), getDouble(c, "height"),
-                               getEdgeInsets(c, "margin")};
+    const ContainerLook target{padding_, alignment_, decoration_, p.width, p.height, p.margin};
     const std::weak_ptr<Control> weak = control();
     animation_.setTarget(target, animate_, [this] { showLook(); }, [weak] {
         auto ctl = weak.lock();

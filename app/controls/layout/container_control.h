@@ -5,7 +5,8 @@
 #include "container_animation.h"
 #include "container_ink.h"
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
+#include "controls/layout/layout_props.h"
 #include "utils/parsers/animation.h"
 #include "utils/parsers/decoration.h"
 
@@ -17,13 +18,13 @@ class PointerItem;
 
 // A box with a decoration (colour, gradient, border, corners, shadows), a
 // padding and alignment for its content, and pointer events.
-class ContainerControl final : public Element {
+class ContainerControl final : public DeclaredElement<ContainerProps> {
 public:
     ContainerControl(ControlPtr control, const BuildContext& context);
     ~ContainerControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
     const ImplicitAnimation* boxAnimation() const override { return animate_ ? &*animate_ : nullptr; }
 

@@ -2,12 +2,11 @@
 
 #include "controls/paint/ink_item.h"
 #include "controls/paint/pointer_item.h"
-#include "utils/parsers/colors.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
 
-void ContainerInk::update(bool on, const Control& control, const theme::Theme* theme,
+void ContainerInk::update(bool on, std::optional<Color> splash, const theme::Theme* theme,
                           const std::optional<BoxDecoration>& decoration, PointerItem& pointer, QQuickItem* below) {
     if (!on) {
         if (ink_) {
@@ -29,7 +28,7 @@ void ContainerInk::update(bool on, const Control& control, const theme::Theme* t
         look = {theme->color(ThemeColor::Splash), theme->color(ThemeColor::Highlight),
                 theme->color(ThemeColor::Hover)};
     }
-    if (auto splash = getColor(control, "ink_color", theme)) look.splash = *splash;
+    if (splash) look.splash = *splash;
     ink_->setLook(look);
     const bool circle = decoration && decoration->shape == BoxShape::Circle;
     ink_->setShape(decoration ? decoration->borderRadius.value_or(BorderRadius{}) : BorderRadius{}, circle);

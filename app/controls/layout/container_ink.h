@@ -9,7 +9,6 @@ class QQuickItem;
 
 namespace zuna {
 
-class Control;
 class InkItem;
 class PointerItem;
 namespace theme {
@@ -21,9 +20,9 @@ struct Theme;
 // pointer item that takes the container's input drives it.
 class ContainerInk {
 public:
-    // Shows the ink when on (the splash is "ink_color", else the theme's),
-    // else takes it away. A new ink goes right above `below`.
-    void update(bool on, const Control& control, const theme::Theme* theme,
+    // Shows the ink when on (the splash is `splash`, else the theme's), else
+    // takes it away. A new ink goes right above `below`.
+    void update(bool on, std::optional<Color> splash, const theme::Theme* theme,
                 const std::optional<BoxDecoration>& decoration, PointerItem& pointer, QQuickItem* below);
     // Where the ink lies, in the pointer item's coordinates.
     void place(const QRectF& box);

@@ -1,10 +1,9 @@
 #include "flex_content.h"
 
 #include "controls/core/control_host.h"
+#include "controls/layout/layout_props.h"
 #include "layout/single_child.h"
 #include "utils/debug_log.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
 
 namespace zuna {
 
@@ -48,32 +47,33 @@ std::vector<LayoutBox*> boxes(const ChildHosts& children) {
 FlexContent::FlexContent(Axis axis, const ChildHosts& children)
     : axis_(axis), children_(children) {}
 
-void FlexContent::update(const Control& c, bool rtl) {
+void FlexContent::update(const FlexProps& p, int64_t id, bool rtl) {
     const bool row = axis_ == Axis::Horizontal;
-    const char* cross = row ? "vertical_alignment" : "horizontal_alignment";
-    const double spacing = getDouble(c, "spacing", 10.0);
-    id_ = c.id();
+    const CrossAxisAlignment cross = row ? p.verticalAlignment : p.horizontalAlignment;
+    id_ = id;
     line_.direction = axis_;
-    line_.spacing = spacing;
-    line_.main = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
-    line_.cross = getEnum<CrossAxisAlignment>(
-        c, cross, row ? CrossAxisAlignment::Center : CrossAxisAlignment::Start);
-    line_.shrinkWrap = getBool(c, "tight", false);
+    line_.spacing = p.spacing;
+    line_.main = p.alignment;
+    line_.cross = cross;
+    line_.shrinkWrap = p.tight;
     line_.rtl = rtl;
-    if (getBool(c, "wrap", false)) {
-        wrap_ =
-            WrapSpec{axis_,
-                     getEnum<WrapAlignment>(c, "alignment", WrapAlignment::Start),
-                     spacing,
-                     getEnum<WrapAlignment>(c, "run_alignment", WrapAlignment::Start),
-                     getDouble(c, "run_spacing", 10.0),
-                     getEnum<WrapCrossAlignment>(
-                         c, cross, row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start),
-                     rtl};
+    if (p.wrap) {
+        // The main alignments have the same names, in the same order, in a
+        // line and in runs; of the cross ones, runs know start, end and centre.
+        const bool runCross = cross == CrossAxisAlignment::Start || cross == CrossAxisAlignment::End ||
+                              cross == CrossAxisAlignment::Center;
+        const WrapCrossAlignment crossDefault = row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start;
+        wrap_ = WrapSpec{axis_,
+                         static_cast<WrapAlignment>(p.alignment),
+                         p.spacing,
+                         p.runAlignment,
+                         p.runSpacing,
+                         runCross ? static_cast<WrapCrossAlignment>(cross) : crossDefault,
+                         rtl};
     } else {
         wrap_.reset();
     }
-    intrinsicCross_ = getBool(c, row ? "intrinsic_height" : "intrinsic_width", false);
+    intrinsicCross_ = row ? p.intrinsicHeight : p.intrinsicWidth;
 }
 
 Size FlexContent::arrange(const BoxConstraints& constraints) {

@@ -9,7 +9,7 @@
 
 namespace zuna {
 
-class Control;
+struct FlexProps;
 
 // What a Row or a Column arranges: its children in a line, or flowing into
 // runs with "wrap"; with "intrinsic_height" (Row) or "intrinsic_width"
@@ -19,8 +19,8 @@ public:
     // The children are the owner's, which outlive this.
     FlexContent(Axis axis, const ChildHosts& children);
 
-    // Re-reads the arrangement; once per build of the owner.
-    void update(const Control& control, bool rtl);
+    // Takes the arrangement; once per build of the owner (control id for the log).
+    void update(const FlexProps& props, int64_t id, bool rtl);
     bool wraps() const { return wrap_.has_value(); }
 
     Size layout(const BoxConstraints& constraints) override;

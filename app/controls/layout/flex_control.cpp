@@ -6,7 +6,7 @@
 namespace zuna {
 
 FlexControl::FlexControl(ControlPtr control, const BuildContext& context, Axis axis)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       axis_(axis),
       scroll_(this->control(), ScrollableControl::Mode::WrapContent),
       content_(axis, children_) {}
@@ -17,11 +17,10 @@ QQuickItem* FlexControl::item() const {
     return scroll_.item();
 }
 
-void FlexControl::update() {
-    const Control& c = *control();
-    content_.update(c, context().rtl);
+void FlexControl::apply() {
+    content_.update(props(), control()->id(), context().rtl);
     scroll_.update(context(), scrollAxisOf(axis_, content_.wraps()));
-    children_.reconcile(c.children("controls"), context(), scroll_.contentItem(), host());
+    children_.reconcile(props().controls, context(), scroll_.contentItem(), host());
 }
 
 Size FlexControl::layout(const BoxConstraints& constraints) {

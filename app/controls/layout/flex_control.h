@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
+#include "controls/layout/layout_props.h"
 #include "controls/scrolling/scrollable_control.h"
 #include "flex_content.h"
 
@@ -12,13 +13,13 @@ namespace zuna {
 // Row and Column: children in a line with alignment and spacing, flexible
 // children sharing the space left, or flowing into runs; scrollable when
 // "scroll" or "auto_scroll" asks for it.
-class FlexControl final : public Element {
+class FlexControl final : public DeclaredElement<FlexProps> {
 public:
     FlexControl(ControlPtr control, const BuildContext& context, Axis axis);
     ~FlexControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
     std::optional<double> baseline() const override { return content_.baseline(); }
 

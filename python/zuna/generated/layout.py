@@ -48,6 +48,11 @@ class Container(Control):
         ink_color (colour): The splash colour of an ink box (the theme's by default).
         url (link): A link opened on click, before on_click runs: a URL, or {"url",
             "target"}.
+        width (number): Fixed width in logical pixels; with animate, the box moves to a
+            new one.
+        height (number): Fixed height in logical pixels; with animate, the box moves to
+            a new one.
+        margin (insets): Space around the box; with animate, it moves to a new one.
         ignore_interactions (bool): True lets the box and its content ignore all
             pointer input. Default False.
         visible (bool): False leaves the control out of the page; it keeps its state.
@@ -66,8 +71,6 @@ class Container(Control):
             shares out the free space.
         expand_loose (bool): With expand: the control may stay smaller than its share.
             Default False.
-        width (number): Fixed width in logical pixels.
-        height (number): Fixed height in logical pixels.
         animate_size (implicit animation): Animates size changes.
         rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
         animate_rotation (implicit animation): Animates rotation changes.
@@ -81,7 +84,6 @@ class Container(Control):
         aspect_ratio (number): Width divided by height.
         align (alignment): Where the control sits in the space it is given.
         animate_align (implicit animation): Animates alignment changes.
-        margin (insets): Space around the control.
         animate_margin (implicit animation): Animates margin changes.
         left (number): Distance from the left edge inside a Stack or the page overlay.
         top (number): Distance from the top edge inside a Stack or the page overlay.
@@ -132,6 +134,9 @@ class Container(Control):
         ink: bool | None = None,
         ink_color: ColorValue | None = None,
         url: UrlValue | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        margin: InsetsValue | None = None,
         ignore_interactions: bool | None = None,
         visible: bool | None = None,
         disabled: bool | None = None,
@@ -142,8 +147,6 @@ class Container(Control):
         rtl: bool | None = None,
         expand: bool | int | None = None,
         expand_loose: bool | None = None,
-        width: float | None = None,
-        height: float | None = None,
         animate_size: AnimationValue | None = None,
         rotate: RotationValue | None = None,
         animate_rotation: AnimationValue | None = None,
@@ -156,7 +159,6 @@ class Container(Control):
         aspect_ratio: float | None = None,
         align: AlignmentValue | None = None,
         animate_align: AnimationValue | None = None,
-        margin: InsetsValue | None = None,
         animate_margin: AnimationValue | None = None,
         left: float | None = None,
         top: float | None = None,
@@ -178,18 +180,18 @@ class Container(Control):
             border_radius=border_radius, clip_behavior=clip_behavior, image=image, shape=shape,
             gradient=gradient, border=border, shadow=shadow, blend_mode=blend_mode,
             foreground_decoration=foreground_decoration, blur=blur, color_filter=color_filter,
-            animate=animate, ink=ink, ink_color=ink_color, url=url,
-            ignore_interactions=ignore_interactions, visible=visible, disabled=disabled, key=key,
-            opacity=opacity, animate_opacity=animate_opacity, tooltip=tooltip, rtl=rtl,
-            expand=expand, expand_loose=expand_loose, width=width, height=height,
+            animate=animate, ink=ink, ink_color=ink_color, url=url, width=width, height=height,
+            margin=margin, ignore_interactions=ignore_interactions, visible=visible,
+            disabled=disabled, key=key, opacity=opacity, animate_opacity=animate_opacity,
+            tooltip=tooltip, rtl=rtl, expand=expand, expand_loose=expand_loose,
             animate_size=animate_size, rotate=rotate, animate_rotation=animate_rotation,
             scale=scale, animate_scale=animate_scale, offset=offset, animate_offset=animate_offset,
             flip=flip, transform=transform, aspect_ratio=aspect_ratio, align=align,
-            animate_align=animate_align, margin=margin, animate_margin=animate_margin, left=left,
-            top=top, right=right, bottom=bottom, animate_position=animate_position, col=col,
-            badge=badge, size_change_interval=size_change_interval, on_click=on_click,
-            on_tap_down=on_tap_down, on_long_press=on_long_press, on_hover=on_hover,
-            on_animation_end=on_animation_end, on_size_change=on_size_change, **unknown)
+            animate_align=animate_align, animate_margin=animate_margin, left=left, top=top,
+            right=right, bottom=bottom, animate_position=animate_position, col=col, badge=badge,
+            size_change_interval=size_change_interval, on_click=on_click, on_tap_down=on_tap_down,
+            on_long_press=on_long_press, on_hover=on_hover, on_animation_end=on_animation_end,
+            on_size_change=on_size_change, **unknown)
 
 
 class Row(Scrollable, Control):
