@@ -7,7 +7,6 @@
 #include "controls/core/control_host.h"
 #include "layout/box_constraints.h"
 #include "layout/single_child.h"
-#include "utils/parsers/parse_enum.h"
 #include "utils/parsers/record.h"
 #include "utils/parsers/responsive_number.h"
 
@@ -16,8 +15,7 @@ namespace {
 
 // The row's own "breakpoints" (entries that are not numbers left out), else
 // the page's.
-Breakpoints breakpointsOf(const Control& row, const Breakpoints& page) {
-    const Value& value = row.property("breakpoints");
+Breakpoints breakpointsOf(const Value& value, const Breakpoints& page) {
     if (!value.isMap()) return page;
     Breakpoints own;
     for (const auto& [name, minWidth] : value.map()) {
@@ -45,7 +43,7 @@ private:
 };
 
 ResponsiveRowControl::ResponsiveRowControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       pageSize_(withPageSize(*this)),
       scroll_(this->control(), ScrollableControl::Mode::WrapContent),
       grid_(new QQuickItem(scroll_.contentItem())) {}
@@ -56,29 +54,27 @@ QQuickItem* ResponsiveRowControl::item() const {
     return scroll_.item();
 }
 
-void ResponsiveRowControl::update() {
-    const Control& c = *control();
-    alignment_ = getEnum<MainAxisAlignment>(c, "alignment", MainAxisAlignment::Start);
-    crossAlignment_ =
-        getEnum<CrossAxisAlignment>(c, "vertical_alignment", CrossAxisAlignment::Start);
+void ResponsiveRowControl::apply() {
+    const ResponsiveRowProps& p = props();
+    alignment_ = p.alignment;
+    crossAlignment_ = p.verticalAlignment;
     scroll_.update(context(), Axis::Vertical);
-    children_.reconcile(c.children("controls"), context(), grid_, host());
+    children_.reconcile(p.controls, context(), grid_, host());
 }
 
 ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constraints,
                                                   bool measuring) {
-    const Control& c = *control();
+    const ResponsiveRowProps& p = props();
     const PageSizeViewModel& page = pageSize_->value();
-    const Breakpoints breakpoints = breakpointsOf(c, page.breakpoints);
+    const Breakpoints breakpoints = breakpointsOf(p.breakpoints, page.breakpoints);
     const double width = page.size.width;
-    auto resolve = [&](const Control& owner, std::string_view name, double defaultValue) {
-        return getBreakpointNumber(getResponsiveNumber(owner, name, defaultValue), breakpoints,
-                                   width);
+    auto resolve = [&](const Value& value, double defaultValue) {
+        return getBreakpointNumber(parseResponsiveNumber(value, defaultValue), breakpoints, width);
     };
     ResponsiveRowSpec spec;
-    spec.columns = resolve(c, "columns", 12);
-    spec.spacing = resolve(c, "spacing", 10);
-    spec.runSpacing = resolve(c, "run_spacing", 10);
+    spec.columns = resolve(p.columns, 12);
+    spec.spacing = resolve(p.spacing, 10);
+    spec.runSpacing = resolve(p.runSpacing, 10);
     spec.alignment = alignment_;
     // Children measured for their natural height must not stretch to the
     // unbounded height they are measured in.
@@ -91,7 +87,7 @@ ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constrai
     std::vector<ResponsiveRowItem> items;
     items.reserve(children_.size());
     for (const auto& child : children_.hosts()) {
-        const double col = resolve(*child->control(), "col", 12);
+        const double col = resolve(propertyValue(*child->control(), "col"), 12);
         if (QQuickItem* item = child->item()) item->setVisible(col > 0);
         items.push_back(ResponsiveRowItem{child.get(), col});
     }

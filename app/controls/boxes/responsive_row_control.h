@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/boxes/boxes_props.h"
+#include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 #include "controls/core/page_size.h"
 #include "controls/scrolling/scrollable_control.h"
@@ -15,13 +16,13 @@ namespace zuna {
 // its "col" columns; every number may differ by the page width's
 // breakpoint. Children that do not fit flow into further runs. It scrolls
 // down when "scroll" or "auto_scroll" asks for it.
-class ResponsiveRowControl final : public Element {
+class ResponsiveRowControl final : public DeclaredElement<ResponsiveRowProps> {
 public:
     ResponsiveRowControl(ControlPtr control, const BuildContext& context);
     ~ResponsiveRowControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 protected:

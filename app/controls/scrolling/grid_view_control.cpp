@@ -1,18 +1,20 @@
 #include "grid_view_control.h"
 
 #include "layout/grid_viewport.h"
-#include "utils/parsers/numbers.h"
 
 namespace zuna {
 
 GridViewControl::GridViewControl(ControlPtr control, const BuildContext& context)
-    : ItemsViewControl(std::move(control), context, 10.0) {}
+    : DeclaredElement(std::move(control), context) {}
 
-void GridViewControl::readProperties(const Control& c) {
-    runsCount_ = int(getInt(c, "runs_count", 1));
-    maxExtent_ = getDouble(c, "max_extent");
-    childAspectRatio_ = getDouble(c, "child_aspect_ratio", 1.0);
-    runSpacing_ = getDouble(c, "run_spacing", 10.0);
+void GridViewControl::apply() {
+    const GridViewProps& p = props();
+    runsCount_ = int(p.runsCount);
+    maxExtent_ = p.maxExtent;
+    childAspectRatio_ = p.childAspectRatio;
+    runSpacing_ = p.runSpacing;
+    updateItems({p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
+                 p.padding.value_or(EdgeInsets{})});
 }
 
 ViewportItems GridViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "controls/core/declared_element.h"
+#include "controls/scrolling/scrolling_props.h"
 #include "items_view_control.h"
 
 namespace zuna {
@@ -9,12 +11,12 @@ namespace zuna {
 // A scrolling grid of equal cells: "runs_count" cells per line, or as many
 // as fit at most "max_extent" wide, shaped by "child_aspect_ratio"; only
 // the cells in view (plus the cache) built.
-class GridViewControl final : public ItemsViewControl {
+class GridViewControl final : public DeclaredElement<GridViewProps, ItemsViewControl> {
 public:
     GridViewControl(ControlPtr control, const BuildContext& context);
 
 private:
-    void readProperties(const Control& control) override;
+    void apply() override;
     ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) override;
 
     int runsCount_ = 1;

@@ -8,18 +8,11 @@
 #include "controls/core/control_host.h"
 #include "layout/axis.h"
 #include "layout/box_constraints.h"
-#include "utils/parsers/geometry_parsers.h"
 #include "utils/parsers/numbers.h"
 
 namespace zuna {
-namespace {
-constexpr double kDefaultCacheExtent = 250;
-}
-
-ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& context,
-                                   double defaultSpacing)
+ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& context)
     : ViewportElement(std::move(control), context),
-      defaultSpacing_(defaultSpacing),
       root_(std::make_unique<QQuickItem>()),
       scroll_(this->control(), ScrollableControl::Mode::OwnViewport) {
     scroll_.item()->setParentItem(root_.get());
@@ -38,18 +31,16 @@ size_t ItemsViewControl::builtItemCount() const {
     return onDemand_ ? lazy_.size() : eager_.size();
 }
 
-void ItemsViewControl::update() {
-    const Control& c = *control();
-    horizontal_ = getBool(c, "horizontal", false);
-    reverse_ = getBool(c, "reverse", false);
-    onDemand_ = getBool(c, "build_controls_on_demand", true);
-    spacing_ = getDouble(c, "spacing", defaultSpacing_);
-    cacheExtent_ = getDouble(c, "cache_extent", kDefaultCacheExtent);
-    padding_ = getEdgeInsets(c, "padding", EdgeInsets{});
-    readProperties(c);
+void ItemsViewControl::updateItems(const Items& items) {
+    horizontal_ = items.horizontal;
+    reverse_ = items.reverse;
+    onDemand_ = items.onDemand;
+    spacing_ = items.spacing;
+    cacheExtent_ = items.cacheExtent;
+    padding_ = items.padding;
     scroll_.update(context(), horizontal_ ? Axis::Horizontal : Axis::Vertical, reverse_);
 
-    std::vector<ControlPtr> next = c.children("controls");
+    std::vector<ControlPtr> next = items.controls;
     std::vector<int> replaced;
     const size_t kept = std::min(next.size(), controls_.size());
     for (size_t i = 0; i < kept; ++i) {

@@ -32,14 +32,13 @@ public:
     ~ItemsViewControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
     Size layout(const BoxConstraints& constraints) override;
 
     // How many items have an element now.
     size_t builtItemCount() const;
 
 protected:
-    ItemsViewControl(ControlPtr control, const BuildContext& context, double defaultSpacing);
+    ItemsViewControl(ControlPtr control, const BuildContext& context);
 
     // The items' share of the viewport, inside the padding.
     struct Frame {
@@ -50,7 +49,18 @@ protected:
         double crossExtent = 0;     // across it; may be unbounded
         double cacheExtent = 0;     // unbounded when everything is built
     };
-    virtual void readProperties(const Control& control) = 0;
+    // What lists and grids share, as each reads it from its own properties;
+    // once per build.
+    struct Items {
+        const std::vector<ControlPtr>& controls;
+        bool horizontal = false;
+        bool reverse = false;
+        bool onDemand = true;
+        double spacing = 0;
+        double cacheExtent = 0;
+        EdgeInsets padding;
+    };
+    void updateItems(const Items& items);
     virtual ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) = 0;
     // Items at these positions are other controls than before.
     virtual void itemsReplaced(const std::vector<int>&, int /*count*/) {}
@@ -72,7 +82,6 @@ private:
     double leadingPadding() const;
     double trailingPadding() const;
 
-    double defaultSpacing_;
     std::unique_ptr<QQuickItem> root_;
     ScrollableControl scroll_;
     std::vector<ControlPtr> controls_;

@@ -11,13 +11,12 @@
 #include "layout/axis.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
-#include "utils/parsers/numbers.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
 
 ListViewControl::ListViewControl(ControlPtr control, const BuildContext& context)
-    : ItemsViewControl(std::move(control), context, 0.0),
+    : DeclaredElement(std::move(control), context),
       prototypeParent_(std::make_unique<QQuickItem>()) {
     prototypeParent_->setVisible(false);
     prototypeParent_->setParentItem(item());
@@ -33,15 +32,18 @@ Size ListViewControl::layout(const BoxConstraints& constraints) {
     return ItemsViewControl::layout(constraints);
 }
 
-void ListViewControl::readProperties(const Control& c) {
-    itemExtent_ = getDouble(c, "item_extent");
-    firstItemPrototype_ = getBool(c, "first_item_prototype", false);
-    dividerThickness_ = getDouble(c, "divider_thickness", 0.0);
-    prototype_.reconcile(c.child("prototype_item"), context(), prototypeParent_.get(), host());
+void ListViewControl::apply() {
+    const ListViewProps& p = props();
+    itemExtent_ = p.itemExtent;
+    firstItemPrototype_ = p.firstItemPrototype;
+    dividerThickness_ = p.dividerThickness;
+    prototype_.reconcile(p.prototypeItem, context(), prototypeParent_.get(), host());
     dividerColor_ = context().theme ? toQColor(context().theme->color(theme::ThemeColor::Divider))
                                     : QColor(0, 0, 0, 0x1f);
     for (const auto& line : dividers_)
         line->setProperty("color", dividerColor_);
+    updateItems({p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
+                 p.padding.value_or(EdgeInsets{})});
 }
 
 std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const MeasureItem& measure) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "controls/core/declared_element.h"
+#include "controls/scrolling/scrolling_props.h"
 #include "items_view_control.h"
 #include "layout/list_viewport.h"
 
@@ -13,7 +15,7 @@ namespace zuna {
 // A long scrolling list: items one after another along the axis, with
 // optional gaps holding divider lines, a fixed or prototyped item extent,
 // and only the items in view (plus the cache) built.
-class ListViewControl final : public ItemsViewControl {
+class ListViewControl final : public DeclaredElement<ListViewProps, ItemsViewControl> {
 public:
     ListViewControl(ControlPtr control, const BuildContext& context);
     ~ListViewControl() override;
@@ -21,7 +23,7 @@ public:
     Size layout(const BoxConstraints& constraints) override;
 
 private:
-    void readProperties(const Control& control) override;
+    void apply() override;
     ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) override;
     void itemsReplaced(const std::vector<int>& indices, int count) override;
     void itemsPlaced(const Frame& frame, const ViewportItems& items) override;

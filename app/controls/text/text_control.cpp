@@ -14,15 +14,12 @@
 #include "span_markup.h"
 #include "text_box.h"
 #include "text_look.h"
-#include "utils/parsers/colors.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
 #include "utils/parsers/text_selection.h"
 
 namespace zuna {
 
 TextControl::TextControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context), text_(std::make_unique<TextBox>(*context.items, nullptr)) {}
+    : DeclaredElement(std::move(control), context), text_(std::make_unique<TextBox>(*context.items, nullptr)) {}
 
 TextControl::~TextControl() = default;
 
@@ -30,9 +27,10 @@ QQuickItem* TextControl::item() const {
     return long_ ? long_->item() : text_->item();
 }
 
-void TextControl::update() {
+void TextControl::apply() {
     const Control& c = *control();
-    const bool selectable = getBool(c, "selectable", false);
+    const TextProps& p = props();
+    const bool selectable = p.selectable;
     if (selectable != text_->selectable()) {
         useLongText(false);
         useTextBox(selectable);
@@ -40,16 +38,18 @@ void TextControl::update() {
     watchSelection(selectable);
     const ThemeLookup* theme = context().theme.get();
     TextStyle style = defaultTextStyle(context());
-    if (auto themed = parseTextThemeStyle(c.property("theme_style"), theme)) style = style.mergedWith(*themed);
-    if (auto own = getTextStyle(c, "style", theme)) style = style.mergedWith(*own);
+    if (p.themeStyle) {
+        if (auto themed = parseTextThemeStyle(Value(*p.themeStyle), theme)) style = style.mergedWith(*themed);
+    }
+    if (p.style) style = style.mergedWith(*p.style);
     TextStyle single;
-    single.fontSize = getDouble(c, "size");
-    if (auto weight = c.get<std::string>("weight")) single.fontWeight = parseFontWeight(*weight);
-    single.italic = getBool(c, "italic");
-    single.fontFamily = c.get<std::string>("font_family");
-    single.color = getColor(c, "color", theme);
-    single.bgcolor = getColor(c, "bgcolor", theme);
-    single.overflow = getEnum<TextOverflow>(c, "overflow");
+    single.fontSize = p.size;
+    if (p.weight) single.fontWeight = parseFontWeight(*p.weight);
+    single.italic = p.italic;
+    single.fontFamily = p.fontFamily;
+    single.color = p.color;
+    single.bgcolor = p.bgcolor;
+    single.overflow = p.overflow;
     style = style.mergedWith(single);
 
     SpanContext spanContext;
@@ -59,10 +59,10 @@ void TextControl::update() {
     std::vector<TextSpan> spans = parseTextSpans(c, "spans", spanContext);
 
     TextBox::Look look = textLook(style, context());
-    look.horizontalAlignment = qtTextAlignment(getEnum<TextAlign>(c, "text_align", TextAlign::Start), context().rtl);
-    look.wrap = !getBool(c, "no_wrap", false);
-    if (auto maxLines = getInt(c, "max_lines"); maxLines && *maxLines > 0) look.maxLines = int(*maxLines);
-    const QString value = QString::fromStdString(c.get<std::string>("value", ""));
+    look.horizontalAlignment = qtTextAlignment(p.textAlign, context().rtl);
+    look.wrap = !p.noWrap;
+    if (p.maxLines && *p.maxLines > 0) look.maxLines = int(*p.maxLines);
+    const QString value = QString::fromStdString(p.value);
     if (spans.empty()) {
         spanEvents_.reset();
         const bool isLong = !selectable && !look.maxLines && !look.ellipsis && value.size() >= LongText::kMinChars;
@@ -105,8 +105,7 @@ void TextControl::useLongText(bool on) {
 void TextControl::watchSelection(bool selectable) {
     if (!selectable) return;
     QQuickItem* item = text_->item();
-    const Control& c = *control();
-    item->setProperty("selectByMouse", getBool(c, "enable_interactive_selection", true));
+    item->setProperty("selectByMouse", props().enableInteractiveSelection);
     // Material's selection: the primary colour at 40 %.
     if (const auto* theme = context().theme.get()) {
         if (auto primary = theme->schemeColor(ColorRole::Primary)) {
@@ -133,18 +132,18 @@ void TextControl::watchSelection(bool selectable) {
 }
 
 void TextControl::updateSelectionCursor() {
-    const Control& c = *control();
-    if (!getBool(c, "show_selection_cursor", false)) {
+    const TextProps& p = props();
+    if (!p.showSelectionCursor) {
         delete selectionCursor_;
         return;
     }
     if (!selectionCursor_) selectionCursor_ = new SelectionCursor(text_->item());
     SelectionCursor::Look look;
     const ThemeLookup* theme = context().theme.get();
-    look.color = getColor(c, "selection_cursor_color", theme)
-                     .value_or(theme ? theme->schemeColor(ColorRole::Primary).value_or(Color{}) : Color{});
-    look.width = getDouble(c, "selection_cursor_width", 2.0);
-    look.height = getDouble(c, "selection_cursor_height");
+    look.color = p.selectionCursorColor.value_or(theme ? theme->schemeColor(ColorRole::Primary).value_or(Color{})
+                                                       : Color{});
+    look.width = p.selectionCursorWidth;
+    look.height = p.selectionCursorHeight;
     selectionCursor_->setLook(look);
 }
 

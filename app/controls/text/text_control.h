@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
+#include "controls/text/text_props.h"
 
 namespace zuna {
 
@@ -18,13 +19,16 @@ class TextBox;
 // "selectable" text can be selected and copied, and reports "tap" and
 // "selection_change". A long plain text never holds the window up: it is
 // laid out a slice at a time.
-class TextControl final : public Element {
+class TextControl final : public DeclaredElement<TextProps> {
 public:
     TextControl(ControlPtr control, const BuildContext& context);
     ~TextControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
+    // Spans are parts of the text: a change to one rebuilds the text with
+    // the same list of spans.
+    bool alwaysApply() const override { return !props().spans.empty(); }
     Size layout(const BoxConstraints& constraints) override;
     std::optional<double> baseline() const override;
 
