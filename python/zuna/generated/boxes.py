@@ -9,6 +9,7 @@ from typing import Any, Never
 from ..control import Control, method_args
 from ..types import *  # noqa: F401,F403
 from .enums import CardVariant, ClipBehavior, CrossAxisAlignment, MainAxisAlignment  # noqa: F401
+from .groups import Scrollable
 
 
 class Card(Control):
@@ -764,7 +765,7 @@ class TransparentPointer(Control):
             on_animation_end=on_animation_end, on_size_change=on_size_change, **unknown)
 
 
-class ResponsiveRow(Control):
+class ResponsiveRow(Scrollable, Control):
     """A grid of `columns` (12) columns; each child spans its own `col`. Numbers may be
     maps by breakpoint name: {"xs": 12, "md": 6}.
 
@@ -825,15 +826,25 @@ class ResponsiveRow(Control):
         badge (badge): A text, or a Badge drawn over the control's corner.
         size_change_interval (int): Milliseconds between size_change events at most.
             Default 10.
+        scroll (scroll mode): Scrolling and its scroll bar: "auto", "adaptive",
+            "always", "hidden", or a scroll bar record; unset does not scroll.
+        auto_scroll (bool): Keeps the view at the end as children are added. Default
+            False.
+        auto_scroll_animation (implicit animation): How auto_scroll moves to the end
+            (one second, ease).
+        scroll_interval (int): Milliseconds between on_scroll events at most. Default
+            10.
     Events:
         on_animation_end (text): An implicit animation ended; data names it ("opacity",
             "rotation", "scale", "offset", "align", "margin", "position").
         on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_scroll (record): The position moved: {"t", "p", "minse", "maxse", "vd",
+            ...}.
     """
 
     _type = 'ResponsiveRow'
-    _properties = frozenset(['align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'breakpoints', 'col', 'columns', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'run_spacing', 'scale', 'size_change_interval', 'spacing', 'tooltip', 'top', 'transform', 'vertical_alignment', 'visible', 'width'])
-    _events = frozenset(['animation_end', 'size_change'])
+    _properties = frozenset(['align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'auto_scroll', 'auto_scroll_animation', 'badge', 'bottom', 'breakpoints', 'col', 'columns', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'run_spacing', 'scale', 'scroll', 'scroll_interval', 'size_change_interval', 'spacing', 'tooltip', 'top', 'transform', 'vertical_alignment', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'scroll', 'size_change'])
     _child_lists = ('controls',)
 
     def __init__(
@@ -879,8 +890,13 @@ class ResponsiveRow(Control):
         col: ResponsiveNumber | None = None,
         badge: BadgeValue | None = None,
         size_change_interval: int | None = None,
+        scroll: ScrollValue | None = None,
+        auto_scroll: bool | None = None,
+        auto_scroll_animation: AnimationValue | None = None,
+        scroll_interval: int | None = None,
         on_animation_end: EventHandler | None = None,
         on_size_change: EventHandler | None = None,
+        on_scroll: EventHandler | None = None,
         **unknown: Never,
     ) -> None:
         super().__init__(controls=controls, columns=columns, spacing=spacing,
@@ -893,5 +909,7 @@ class ResponsiveRow(Control):
             transform=transform, aspect_ratio=aspect_ratio, align=align,
             animate_align=animate_align, margin=margin, animate_margin=animate_margin, left=left,
             top=top, right=right, bottom=bottom, animate_position=animate_position, col=col,
-            badge=badge, size_change_interval=size_change_interval,
-            on_animation_end=on_animation_end, on_size_change=on_size_change, **unknown)
+            badge=badge, size_change_interval=size_change_interval, scroll=scroll,
+            auto_scroll=auto_scroll, auto_scroll_animation=auto_scroll_animation,
+            scroll_interval=scroll_interval, on_animation_end=on_animation_end,
+            on_size_change=on_size_change, on_scroll=on_scroll, **unknown)
