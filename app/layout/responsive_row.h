@@ -5,7 +5,7 @@
 #include "layout_box.h"
 #include "utils/parsers/enums.h"
 #include "utils/parsers/geometry.h"
-#include "utils/parsers/responsive_number.h"
+#include "utils/parsers/breakpoints.h"
 
 namespace zuna {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout/responsive_row.h"
+#include "utils/parsers/responsive_number.h"
 #include "test_box.h"
 
 namespace zuna {

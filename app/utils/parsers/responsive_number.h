@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "breakpoints.h"
+
 namespace zuna {
 
 class Control;
@@ -16,8 +18,6 @@ struct ResponsiveNumber {
     std::vector<std::pair<std::string, double>> values;
 };
 
-// A breakpoint name and the least width from which it applies.
-using Breakpoints = std::vector<std::pair<std::string, double>>;
 
 // A map gives a value per breakpoint name (0 for entries that are not
 // numbers); any other value is the value for every width. The default fills
