@@ -12,7 +12,7 @@
 //   memory after each removal, which must level off.
 //
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
-//                            containers, list, longtext, churn) and prints the figures
+//                            containers, hostpatch, list, longtext, churn) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -260,6 +260,41 @@ int main(int argc, char** argv) {
         std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
                     "(target <= 250 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);
+    }
+
+    if (wanted("hostpatch")) {
+        // A property that only the control host shows ("opacity"), changed on
+        // each of 2,000 containers at once: the containers' own look is
+        // untouched, so their elements need not be rebuilt.
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        const Map page = pageOfContainers(2000, 100);
+        ScriptedChannel::deliverTo(
+            *c.script, Message{MessageAction::patchControl,
+                               Map{{"id", int64_t(1)},
+                                   {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                        Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
+                                                                   *page.find("views")})})}}});
+        do c.waitFrame();
+        while (!c.showsControl(100));
+        std::vector<double> rounds;
+        for (int round = 0; round < 20; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int64_t id = 100; id < 100 + 2 * 2000; id += 2) {
+                const Message patch{MessageAction::patchControl,
+                                    Map{{"id", id},
+                                        {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                                             Value(List{Value(int64_t(0)), Value(int64_t(0)),
+                                                                        Value("opacity"), Value(round % 2 ? 1.0 : 0.95)})})}}};
+                ScriptedChannel::deliverTo(*c.script, patch);
+            }
+            c.waitFrame();
+            rounds.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("opacity of 2,000 containers, one patch each, to end of frame: p50 %.1f ms, p90 %.1f ms\n",
+                    percentile(rounds, 0.5), percentile(rounds, 0.9));
     }
 
     if (wanted("longtext")) {

@@ -205,11 +205,9 @@ class Control:
 
     def _check_name(self, name):
         known = self._properties
-        if known is None:
+        if known is None or name in known:
             return
         if name.startswith("on_") and name[3:] in self._events:
-            return
-        if name in known:
             return
         names = sorted(known) + sorted("on_" + e for e in self._events)
         close = difflib.get_close_matches(name, names, n=1)
