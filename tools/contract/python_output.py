@@ -51,9 +51,9 @@ def _docstring(text, indent):
             for i, line in enumerate(_wrap(text, indent, hanging=""))] + [indent + '"""']
 
 
-def enums_module(enums, used):
+def enums_module(enums):
     out = [HEADER.format(doc="The enumerations that properties name by text."), "import enum", ""]
-    for name in sorted(used):
+    for name in sorted(enums):
         out += ["", f"class {name}(str, enum.Enum):"]
         for value in enums[name]:
             out.append(f"    {_const(value)} = {value!r}")
@@ -171,7 +171,7 @@ def _control_class(d, groups):
     return out
 
 
-def family_module(family, declarations, groups, enum_names):
+def family_module(family, declarations, groups):
     used_enums = sorted({p.enum for d in declarations for p in d.props if p.enum})
     used_groups = sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods})
     out = [HEADER.format(doc=f"The {family} controls."), "from __future__ import annotations", "",
@@ -183,7 +183,7 @@ def family_module(family, declarations, groups, enum_names):
         out.append(f"from .groups import {', '.join(used_groups)}")
     out.append("")
     for d in declarations:
-        out += [""] + _control_class(d, groups)[1:] + [""]
+        out += _control_class(d, groups) + [""]
     return "\n".join(out).rstrip() + "\n"
 
 
@@ -205,9 +205,8 @@ def python_files(declarations, groups, enums):
     by_family = {}
     for d in declarations.values():
         by_family.setdefault(d.family, []).append(d)
-    used = sorted({p.enum for d in declarations.values() for p in d.props if p.enum})
-    files = {f"{family}.py": family_module(family, ds, groups, used) for family, ds in by_family.items()}
+    files = {f"{family}.py": family_module(family, ds, groups) for family, ds in by_family.items()}
     files["groups.py"] = groups_module(groups)
-    files["enums.py"] = enums_module(enums, enums.keys())
+    files["enums.py"] = enums_module(enums)
     files["__init__.py"] = package_module(by_family, enums.keys())
     return files
