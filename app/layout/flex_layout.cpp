@@ -15,8 +15,8 @@ namespace {
 // Fractional shares that add up a hair past the space are not an overflow.
 constexpr double kOverflowTolerance = 1e-9;
 
-double totalGaps(const FlexSpec& spec, std::size_t count) {
-    return count > 1 ? spec.spacing * static_cast<double>(count - 1) : 0;
+double totalGaps(const FlexParams& params, std::size_t count) {
+    return count > 1 ? params.spacing * static_cast<double>(count - 1) : 0;
 }
 
 bool isFlexible(const FlexItem& item, bool mainBounded) { return item.flex > 0 && mainBounded; }
@@ -29,14 +29,14 @@ struct Measured {
     bool flexIgnored = false;
 };
 
-Measured measureChildren(const FlexSpec& spec, std::span<const FlexItem> items,
+Measured measureChildren(const FlexParams& params, std::span<const FlexItem> items,
                          const BoxConstraints& c) {
-    const Axis axis = spec.direction;
+    const Axis axis = params.direction;
     const double maxMain = maxMainOf(axis, c);
     const double maxCross = maxCrossOf(axis, c);
     const bool mainBounded = std::isfinite(maxMain);
     const double minCross =
-        spec.cross == CrossAxisAlignment::Stretch && std::isfinite(maxCross) ? maxCross : 0;
+        params.cross == CrossAxisAlignment::Stretch && std::isfinite(maxCross) ? maxCross : 0;
 
     Measured m;
     m.sizes.resize(items.size());
@@ -53,7 +53,7 @@ Measured measureChildren(const FlexSpec& spec, std::span<const FlexItem> items,
     }
     if (flexTotal == 0) return m;
 
-    const double free = std::max(0.0, maxMain - m.mainTotal - totalGaps(spec, items.size()));
+    const double free = std::max(0.0, maxMain - m.mainTotal - totalGaps(params, items.size()));
     const double perFlex = free / flexTotal;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!isFlexible(items[i], mainBounded)) continue;
@@ -75,16 +75,16 @@ struct CrossPlacement {
     double maxAboveBaseline = 0;  // only for baseline-aligned rows
 };
 
-CrossPlacement crossPlacement(const FlexSpec& spec, std::span<const FlexItem> items,
+CrossPlacement crossPlacement(const FlexParams& params, std::span<const FlexItem> items,
                               const Measured& m, const BoxConstraints& c) {
-    const Axis axis = spec.direction;
+    const Axis axis = params.direction;
     const double maxCross = maxCrossOf(axis, c);
-    if (spec.cross == CrossAxisAlignment::Stretch && std::isfinite(maxCross)) return {maxCross, 0};
+    if (params.cross == CrossAxisAlignment::Stretch && std::isfinite(maxCross)) return {maxCross, 0};
 
     CrossPlacement p;
     double maxBelowBaseline = 0;
     const bool byBaseline =
-        spec.cross == CrossAxisAlignment::Baseline && axis == Axis::Horizontal;
+        params.cross == CrossAxisAlignment::Baseline && axis == Axis::Horizontal;
     for (std::size_t i = 0; i < items.size(); ++i) {
         p.size = std::max(p.size, crossOf(axis, m.sizes[i]));
         if (!byBaseline) continue;
@@ -96,12 +96,12 @@ CrossPlacement crossPlacement(const FlexSpec& spec, std::span<const FlexItem> it
     return p;
 }
 
-double crossPosition(const FlexSpec& spec, const FlexItem& item, Size childSize, double crossSize,
+double crossPosition(const FlexParams& params, const FlexItem& item, Size childSize, double crossSize,
                      double maxAboveBaseline) {
-    const Axis axis = spec.direction;
+    const Axis axis = params.direction;
     const double free = crossSize - crossOf(axis, childSize);
     double position = 0;
-    switch (spec.cross) {
+    switch (params.cross) {
         case CrossAxisAlignment::Start:
         case CrossAxisAlignment::Stretch: position = 0; break;
         case CrossAxisAlignment::End: position = free; break;
@@ -113,20 +113,20 @@ double crossPosition(const FlexSpec& spec, const FlexItem& item, Size childSize,
                            : 0;
             break;
     }
-    const bool crossFlipped = spec.rtl && axis == Axis::Vertical;
+    const bool crossFlipped = params.rtl && axis == Axis::Vertical;
     return crossFlipped ? free - position : position;
 }
 
 }  // namespace
 
-FlexResult layoutFlex(const FlexSpec& spec, std::span<const FlexItem> items,
+FlexResult layoutFlex(const FlexParams& params, std::span<const FlexItem> items,
                       const BoxConstraints& constraints) {
-    const Axis axis = spec.direction;
-    const Measured m = measureChildren(spec, items, constraints);
-    const CrossPlacement cross = crossPlacement(spec, items, m, constraints);
-    const double content = m.mainTotal + totalGaps(spec, items.size());
+    const Axis axis = params.direction;
+    const Measured m = measureChildren(params, items, constraints);
+    const CrossPlacement cross = crossPlacement(params, items, m, constraints);
+    const double content = m.mainTotal + totalGaps(params, items.size());
     const double maxMain = maxMainOf(axis, constraints);
-    const double idealMain = spec.shrinkWrap || !std::isfinite(maxMain) ? content : maxMain;
+    const double idealMain = params.shrinkWrap || !std::isfinite(maxMain) ? content : maxMain;
 
     FlexResult result;
     result.size = constrain(constraints, sizeAlong(axis, idealMain, cross.size));
@@ -135,15 +135,15 @@ FlexResult layoutFlex(const FlexSpec& spec, std::span<const FlexItem> items,
     const double crossSize = crossOf(axis, result.size);
     if (content - mainSize > kOverflowTolerance) result.overflow = content - mainSize;
 
-    const Spread spread = spreadFreeSpace(spec.main, mainSize - content, items.size());
-    const bool mainFlipped = spec.rtl && axis == Axis::Horizontal;
+    const Spread spread = spreadFreeSpace(params.main, mainSize - content, items.size());
+    const bool mainFlipped = params.rtl && axis == Axis::Horizontal;
     double position = spread.leading;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Size size = m.sizes[i];
         const double childMain = mainOf(axis, size);
         const double mainPos = mainFlipped ? mainSize - position - childMain : position;
         const double crossPos =
-            crossPosition(spec, items[i], size, crossSize, cross.maxAboveBaseline);
+            crossPosition(params, items[i], size, crossSize, cross.maxAboveBaseline);
         const Offset offset = offsetAlong(axis, mainPos, crossPos);
         items[i].box->setOffset(offset);
         if (auto b = items[i].box->baseline()) {
@@ -151,15 +151,15 @@ FlexResult layoutFlex(const FlexSpec& spec, std::span<const FlexItem> items,
             if (!result.baseline || (axis == Axis::Horizontal && atY < *result.baseline))
                 result.baseline = atY;
         }
-        position += childMain + spread.between + spec.spacing;
+        position += childMain + spread.between + params.spacing;
     }
     return result;
 }
 
-double flexIntrinsic(const FlexSpec& spec, std::span<const FlexItem> items, IntrinsicKind kind,
+double flexIntrinsic(const FlexParams& params, std::span<const FlexItem> items, IntrinsicKind kind,
                      double extent) {
-    const Axis axis = spec.direction;
-    const double gaps = totalGaps(spec, items.size());
+    const Axis axis = params.direction;
+    const double gaps = totalGaps(params, items.size());
     if (measuresWidth(kind) == (axis == Axis::Horizontal)) {
         // Along the main axis each flexible child needs its share to be at
         // least its own intrinsic size, so the largest size per flex unit wins.

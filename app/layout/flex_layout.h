@@ -10,7 +10,7 @@
 namespace zuna {
 
 // A row (horizontal) or column (vertical) of children.
-struct FlexSpec {
+struct FlexParams {
     Axis direction = Axis::Horizontal;
     MainAxisAlignment main = MainAxisAlignment::Start;
     CrossAxisAlignment cross = CrossAxisAlignment::Start;
@@ -41,10 +41,10 @@ struct FlexResult {
     std::optional<double> baseline{};
 };
 
-FlexResult layoutFlex(const FlexSpec& spec, std::span<const FlexItem> items,
+FlexResult layoutFlex(const FlexParams& params, std::span<const FlexItem> items,
                       const BoxConstraints& constraints);
 
-double flexIntrinsic(const FlexSpec& spec, std::span<const FlexItem> items, IntrinsicKind kind,
+double flexIntrinsic(const FlexParams& params, std::span<const FlexItem> items, IntrinsicKind kind,
                      double extent);
 
 }  // namespace zuna

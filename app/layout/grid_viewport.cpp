@@ -9,42 +9,42 @@
 
 namespace zuna {
 
-GridCells gridCells(const GridViewportSpec& spec) {
+GridCells gridCells(const GridViewportParams& params) {
     GridCells cells;
-    if (spec.maxCrossExtent && *spec.maxCrossExtent > 0) {
+    if (params.maxCrossExtent && *params.maxCrossExtent > 0) {
         // The fewest cells that keep each at most the maximum, spacing between them:
         // n × max + (n − 1) × runSpacing ≥ crossExtent.
-        const double perLine = std::ceil((spec.crossExtent + spec.runSpacing) /
-                                         (*spec.maxCrossExtent + spec.runSpacing));
+        const double perLine = std::ceil((params.crossExtent + params.runSpacing) /
+                                         (*params.maxCrossExtent + params.runSpacing));
         cells.perLine = static_cast<int>(std::clamp(perLine, 1.0, 1e6));
     } else {
-        cells.perLine = std::max(1, spec.runsCount);
+        cells.perLine = std::max(1, params.runsCount);
     }
-    cells.cross = std::max(0.0, (spec.crossExtent - spec.runSpacing * (cells.perLine - 1)) /
+    cells.cross = std::max(0.0, (params.crossExtent - params.runSpacing * (cells.perLine - 1)) /
                                     cells.perLine);
-    const double ratio = spec.childAspectRatio > 0 ? spec.childAspectRatio : 1;
+    const double ratio = params.childAspectRatio > 0 ? params.childAspectRatio : 1;
     cells.main = cells.cross / ratio;
     return cells;
 }
 
-ViewportItems layoutGridViewport(const GridViewportSpec& spec, const MeasureItem& measure) {
+ViewportItems layoutGridViewport(const GridViewportParams& params, const MeasureItem& measure) {
     ViewportItems result;
-    if (spec.itemCount <= 0 || !std::isfinite(spec.crossExtent)) return result;
-    const GridCells cells = gridCells(spec);
-    const int lines = (spec.itemCount + cells.perLine - 1) / cells.perLine;
-    const double gap = std::max(0.0, spec.spacing);
+    if (params.itemCount <= 0 || !std::isfinite(params.crossExtent)) return result;
+    const GridCells cells = gridCells(params);
+    const int lines = (params.itemCount + cells.perLine - 1) / cells.perLine;
+    const double gap = std::max(0.0, params.spacing);
     const double lineStride = cells.main + gap;
     result.totalExtent = lines * cells.main + (lines - 1) * gap;
 
     const MaterialisedSpan span =
-        materialisedSpan(spec.scrollOffset, spec.viewportExtent, spec.cacheExtent);
+        materialisedSpan(params.scrollOffset, params.viewportExtent, params.cacheExtent);
     const IndexRange range = stridedRange(span.start, span.end, cells.main, lineStride, lines);
     const int first = range.first * cells.perLine;
-    const int last = std::min(spec.itemCount, range.last * cells.perLine);
-    const BoxConstraints constraints = tight(sizeAlong(spec.axis, cells.main, cells.cross));
-    const double cellStride = cells.cross + spec.runSpacing;
+    const int last = std::min(params.itemCount, range.last * cells.perLine);
+    const BoxConstraints constraints = tight(sizeAlong(params.axis, cells.main, cells.cross));
+    const double cellStride = cells.cross + params.runSpacing;
     for (int i = first; i < last; ++i) {
-        const Offset offset = offsetAlong(spec.axis, (i / cells.perLine) * lineStride,
+        const Offset offset = offsetAlong(params.axis, (i / cells.perLine) * lineStride,
                                           (i % cells.perLine) * cellStride);
         result.items.push_back({i, offset, measure(i, constraints)});
     }

@@ -8,7 +8,7 @@
 namespace zuna {
 
 // A lazily built grid of equal cells, filled a line at a time across the axis.
-struct GridViewportSpec {
+struct GridViewportParams {
     Axis axis = Axis::Vertical;
     int itemCount = 0;
     double scrollOffset = 0;
@@ -30,11 +30,11 @@ struct GridCells {
     double cross = 0;  // and across it
 };
 
-GridCells gridCells(const GridViewportSpec& spec);
+GridCells gridCells(const GridViewportParams& params);
 
 // Materialises the cells overlapping the visible part and the cache around
 // it, each through `measure` with tight constraints; the range is computed,
 // so the cost follows the visible cells, not the item count.
-ViewportItems layoutGridViewport(const GridViewportSpec& spec, const MeasureItem& measure);
+ViewportItems layoutGridViewport(const GridViewportParams& params, const MeasureItem& measure);
 
 }  // namespace zuna

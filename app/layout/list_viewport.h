@@ -8,7 +8,7 @@
 
 namespace zuna {
 
-struct ListViewportSpec {
+struct ListViewportParams {
     Axis axis = Axis::Vertical;
     int itemCount = 0;
     double scrollOffset = 0;
@@ -31,7 +31,7 @@ public:
     // Materialises the items overlapping the visible part and the cache
     // around it, each through `measure`. Before anything is measured the first
     // item is measured as well, to have an estimate for the rest.
-    ViewportItems layout(const ListViewportSpec& spec, const MeasureItem& measure);
+    ViewportItems layout(const ListViewportParams& params, const MeasureItem& measure);
 
     // An item's content changed: measure it again when it is next materialised.
     void forget(int index) { extents_.forget(index); }
@@ -41,7 +41,7 @@ public:
     const ExtentIndex& extents() const { return extents_; }
 
 private:
-    void prepare(const ListViewportSpec& spec);
+    void prepare(const ListViewportParams& params);
 
     ExtentIndex extents_;
     std::optional<double> crossExtent_;  // what the measured extents were measured at
@@ -49,6 +49,6 @@ private:
 };
 
 // The fixed-extent case on its own, needing no memory.
-ViewportItems layoutFixedExtentList(const ListViewportSpec& spec, const MeasureItem& measure);
+ViewportItems layoutFixedExtentList(const ListViewportParams& params, const MeasureItem& measure);
 
 }  // namespace zuna

@@ -79,7 +79,7 @@ double responsiveChildWidth(double rowWidth, double columns, double spacing, dou
     return std::max(0.0, columnWidth * col + spacing * (col - 1));
 }
 
-ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowSpec& spec,
+ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowParams& params,
                                         std::span<const ResponsiveRowItem> items,
                                         const BoxConstraints& constraints) {
     ResponsiveRowResult result;
@@ -94,23 +94,23 @@ ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowSpec& spec,
     double colSum = 0;
     for (const ResponsiveRowItem& item : items) {
         if (item.col <= 0) continue;
-        spans.emplace_back(*item.box, responsiveChildWidth(constraints.maxWidth, spec.columns,
-                                                           spec.spacing, item.col));
+        spans.emplace_back(*item.box, responsiveChildWidth(constraints.maxWidth, params.columns,
+                                                           params.spacing, item.col));
         colSum += item.col;
     }
-    const double gap = spec.spacing - kGapSlack;
-    result.wrapped = colSum > spec.columns;
+    const double gap = params.spacing - kGapSlack;
+    result.wrapped = colSum > params.columns;
 
     if (result.wrapped) {
         std::vector<LayoutBox*> children;
         for (ColumnSpan& span : spans) children.push_back(&span);
-        const WrapSpec wrap{Axis::Horizontal,
-                            asWrapAlignment(spec.alignment),
+        const WrapParams wrap{Axis::Horizontal,
+                            asWrapAlignment(params.alignment),
                             gap,
                             WrapAlignment::Start,
-                            spec.runSpacing,
-                            asWrapCrossAlignment(spec.crossAlignment),
-                            spec.rtl};
+                            params.runSpacing,
+                            asWrapCrossAlignment(params.crossAlignment),
+                            params.rtl};
         // The grid spans the whole width, so run alignment is against that.
         BoxConstraints full = constraints;
         full.minWidth = full.maxWidth;
@@ -120,7 +120,7 @@ ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowSpec& spec,
 
     std::vector<FlexItem> children;
     for (ColumnSpan& span : spans) children.push_back({&span});
-    const FlexSpec row{Axis::Horizontal, spec.alignment, spec.crossAlignment, gap, false, spec.rtl};
+    const FlexParams row{Axis::Horizontal, params.alignment, params.crossAlignment, gap, false, params.rtl};
     result.size = layoutFlex(row, children, constraints).size;
     return result;
 }

@@ -12,7 +12,7 @@ namespace zuna {
 // A grid of columns: each child spans a number of columns. The element
 // resolves the responsive numbers for the page width first
 // (getBreakpointNumber with the row's breakpoints, else defaultBreakpoints()).
-struct ResponsiveRowSpec {
+struct ResponsiveRowParams {
     double columns = 12;
     double spacing = 10;
     double runSpacing = 10;
@@ -42,7 +42,7 @@ const Breakpoints& defaultBreakpoints();
 // The width of a child spanning col columns, the spacing inside the span included.
 double responsiveChildWidth(double rowWidth, double columns, double spacing, double col);
 
-ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowSpec& spec,
+ResponsiveRowResult layoutResponsiveRow(const ResponsiveRowParams& params,
                                         std::span<const ResponsiveRowItem> items,
                                         const BoxConstraints& constraints);
 

@@ -93,22 +93,22 @@ double paddingIntrinsic(LayoutBox* child, const EdgeInsets& padding, IntrinsicKi
     return (width ? horizontal : vertical) + childIntrinsic(child, kind, inner);
 }
 
-Size layoutAlign(LayoutBox* child, const AlignSpec& spec, const BoxConstraints& constraints) {
+Size layoutAlign(LayoutBox* child, const AlignParams& params, const BoxConstraints& constraints) {
     const Size childSize = child ? child->layout(loosen(constraints)) : Size{};
-    const bool hugWidth = spec.widthFactor || !hasBoundedWidth(constraints);
-    const bool hugHeight = spec.heightFactor || !hasBoundedHeight(constraints);
+    const bool hugWidth = params.widthFactor || !hasBoundedWidth(constraints);
+    const bool hugHeight = params.heightFactor || !hasBoundedHeight(constraints);
     const Size size = constrain(
-        constraints, {hugWidth ? childSize.width * spec.widthFactor.value_or(1) : kUnbounded,
-                      hugHeight ? childSize.height * spec.heightFactor.value_or(1) : kUnbounded});
+        constraints, {hugWidth ? childSize.width * params.widthFactor.value_or(1) : kUnbounded,
+                      hugHeight ? childSize.height * params.heightFactor.value_or(1) : kUnbounded});
     if (child) {
-        child->setOffset({alignWithin(size.width, childSize.width, spec.alignment.x),
-                          alignWithin(size.height, childSize.height, spec.alignment.y)});
+        child->setOffset({alignWithin(size.width, childSize.width, params.alignment.x),
+                          alignWithin(size.height, childSize.height, params.alignment.y)});
     }
     return size;
 }
 
-double alignIntrinsic(LayoutBox* child, const AlignSpec& spec, IntrinsicKind kind, double extent) {
-    const auto factor = measuresWidth(kind) ? spec.widthFactor : spec.heightFactor;
+double alignIntrinsic(LayoutBox* child, const AlignParams& params, IntrinsicKind kind, double extent) {
+    const auto factor = measuresWidth(kind) ? params.widthFactor : params.heightFactor;
     return childIntrinsic(child, kind, extent) * factor.value_or(1);
 }
 

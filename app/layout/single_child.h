@@ -17,13 +17,13 @@ double paddingIntrinsic(LayoutBox* child, const EdgeInsets& padding, IntrinsicKi
 
 // Places the child within the space it takes: all the bounded space, or the
 // child's size times the factor where a factor is set or the space unbounded.
-struct AlignSpec {
+struct AlignParams {
     Alignment alignment = Alignment::center();
     std::optional<double> widthFactor{};
     std::optional<double> heightFactor{};
 };
-Size layoutAlign(LayoutBox* child, const AlignSpec& spec, const BoxConstraints& constraints);
-double alignIntrinsic(LayoutBox* child, const AlignSpec& spec, IntrinsicKind kind, double extent);
+Size layoutAlign(LayoutBox* child, const AlignParams& params, const BoxConstraints& constraints);
+double alignIntrinsic(LayoutBox* child, const AlignParams& params, IntrinsicKind kind, double extent);
 
 // Extra constraints, kept as close as the incoming ones allow; a width and
 // height box passes tightFor(width, height).

@@ -43,9 +43,9 @@ double positionedStart(std::optional<double> start, std::optional<double> end, d
 
 }  // namespace
 
-Size layoutStack(const StackSpec& spec, std::span<const StackItem> items,
+Size layoutStack(const StackParams& params, std::span<const StackItem> items,
                  const BoxConstraints& constraints) {
-    const BoxConstraints inner = unpositionedConstraints(spec.fit, constraints);
+    const BoxConstraints inner = unpositionedConstraints(params.fit, constraints);
     std::vector<Size> sizes(items.size());
     bool anyUnpositioned = false;
     Size size = smallest(constraints);
@@ -62,7 +62,7 @@ Size layoutStack(const StackSpec& spec, std::span<const StackItem> items,
     }
     size = constrain(constraints, size);
 
-    const double alignX = spec.rtl ? -spec.alignment.x : spec.alignment.x;
+    const double alignX = params.rtl ? -params.alignment.x : params.alignment.x;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const StackItem& item = items[i];
         if (item.isPositioned()) {
@@ -75,7 +75,7 @@ Size layoutStack(const StackSpec& spec, std::span<const StackItem> items,
         item.box->setOffset(
             {positionedStart(item.left, item.right, sizes[i].width, size.width, alignX),
              positionedStart(item.top, item.bottom, sizes[i].height, size.height,
-                             spec.alignment.y)});
+                             params.alignment.y)});
     }
     return size;
 }

@@ -10,7 +10,7 @@
 namespace zuna {
 
 // Children on top of each other.
-struct StackSpec {
+struct StackParams {
     // For children that are not positioned; directional, so -1 is the start.
     Alignment alignment{-1, -1};
     StackFit fit = StackFit::Loose;
@@ -33,7 +33,7 @@ struct StackItem {
 
 // The size is that of the biggest child that is not positioned (within the
 // constraints); with none, the largest size allowed where bounded.
-Size layoutStack(const StackSpec& spec, std::span<const StackItem> items,
+Size layoutStack(const StackParams& params, std::span<const StackItem> items,
                  const BoxConstraints& constraints);
 
 // Only children that are not positioned count.

@@ -51,49 +51,49 @@ double crossInRun(WrapCrossAlignment alignment, double free) {
 
 }  // namespace
 
-WrapResult layoutWrap(const WrapSpec& spec, std::span<LayoutBox* const> children,
+WrapResult layoutWrap(const WrapParams& params, std::span<LayoutBox* const> children,
                       const BoxConstraints& constraints) {
-    const Axis axis = spec.direction;
+    const Axis axis = params.direction;
     const double limit = maxMainOf(axis, constraints);
     const BoxConstraints childConstraints = constraintsAlong(axis, 0, limit, 0, kUnbounded);
     std::vector<Size> sizes;
     sizes.reserve(children.size());
     for (LayoutBox* child : children) sizes.push_back(child->layout(childConstraints));
 
-    const std::vector<Run> runs = breakIntoRuns(axis, sizes, spec.spacing, limit);
+    const std::vector<Run> runs = breakIntoRuns(axis, sizes, params.spacing, limit);
     double longest = 0;
     for (const Run& run : runs) longest = std::max(longest, run.main);
-    const double content = crossTotal(runs, spec.runSpacing);
+    const double content = crossTotal(runs, params.runSpacing);
 
     WrapResult result{constrain(constraints, sizeAlong(axis, longest, content)), runs.size()};
     const double mainSize = mainOf(axis, result.size);
     const double crossSize = crossOf(axis, result.size);
-    const bool mainFlipped = spec.rtl && axis == Axis::Horizontal;
-    const bool crossFlipped = spec.rtl && axis == Axis::Vertical;
+    const bool mainFlipped = params.rtl && axis == Axis::Horizontal;
+    const bool crossFlipped = params.rtl && axis == Axis::Vertical;
 
-    const Spread runSpread = spreadFreeSpace(spec.runAlignment, crossSize - content, runs.size());
+    const Spread runSpread = spreadFreeSpace(params.runAlignment, crossSize - content, runs.size());
     double runPosition = runSpread.leading;
     for (const Run& run : runs) {
-        const Spread spread = spreadFreeSpace(spec.alignment, mainSize - run.main, run.count);
+        const Spread spread = spreadFreeSpace(params.alignment, mainSize - run.main, run.count);
         double position = spread.leading;
         const double runStart = crossFlipped ? crossSize - runPosition - run.cross : runPosition;
         for (std::size_t i = run.first; i < run.first + run.count; ++i) {
             const double childMain = mainOf(axis, sizes[i]);
             const double childCross = crossOf(axis, sizes[i]);
-            double cross = crossInRun(spec.crossAlignment, run.cross - childCross);
+            double cross = crossInRun(params.crossAlignment, run.cross - childCross);
             if (crossFlipped) cross = run.cross - childCross - cross;
             const double main = mainFlipped ? mainSize - position - childMain : position;
             children[i]->setOffset(offsetAlong(axis, main, runStart + cross));
-            position += childMain + spread.between + spec.spacing;
+            position += childMain + spread.between + params.spacing;
         }
-        runPosition += run.cross + runSpread.between + spec.runSpacing;
+        runPosition += run.cross + runSpread.between + params.runSpacing;
     }
     return result;
 }
 
-double wrapIntrinsic(const WrapSpec& spec, std::span<LayoutBox* const> children,
+double wrapIntrinsic(const WrapParams& params, std::span<LayoutBox* const> children,
                      IntrinsicKind kind, double extent) {
-    const Axis axis = spec.direction;
+    const Axis axis = params.direction;
     if (measuresWidth(kind) == (axis == Axis::Horizontal)) {
         // Along the runs: at least the widest child; at most everything in one run.
         double result = 0;
@@ -102,7 +102,7 @@ double wrapIntrinsic(const WrapSpec& spec, std::span<LayoutBox* const> children,
             result = isMaxIntrinsic(kind) ? result + size : std::max(result, size);
         }
         if (isMaxIntrinsic(kind) && children.size() > 1)
-            result += spec.spacing * static_cast<double>(children.size() - 1);
+            result += params.spacing * static_cast<double>(children.size() - 1);
         return result;
     }
 
@@ -114,7 +114,7 @@ double wrapIntrinsic(const WrapSpec& spec, std::span<LayoutBox* const> children,
         const double main = std::min(intrinsicOf(*child, naturalMain, kUnbounded), extent);
         sizes.push_back(sizeAlong(axis, main, intrinsicOf(*child, kind, main)));
     }
-    return crossTotal(breakIntoRuns(axis, sizes, spec.spacing, extent), spec.runSpacing);
+    return crossTotal(breakIntoRuns(axis, sizes, params.spacing, extent), params.runSpacing);
 }
 
 }  // namespace zuna

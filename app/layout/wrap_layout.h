@@ -11,7 +11,7 @@ namespace zuna {
 
 // Children flowing into runs: a child that does not fit what is left of the
 // main axis starts a new run.
-struct WrapSpec {
+struct WrapParams {
     Axis direction = Axis::Horizontal;
     WrapAlignment alignment = WrapAlignment::Start;  // children within a run
     double spacing = 0;                              // between children of a run
@@ -28,10 +28,10 @@ struct WrapResult {
 };
 
 // The size hugs the longest run and the runs' total thickness, within the constraints.
-WrapResult layoutWrap(const WrapSpec& spec, std::span<LayoutBox* const> children,
+WrapResult layoutWrap(const WrapParams& params, std::span<LayoutBox* const> children,
                       const BoxConstraints& constraints);
 
-double wrapIntrinsic(const WrapSpec& spec, std::span<LayoutBox* const> children,
+double wrapIntrinsic(const WrapParams& params, std::span<LayoutBox* const> children,
                      IntrinsicKind kind, double extent);
 
 }  // namespace zuna

@@ -25,7 +25,7 @@ protected:
     void addRow(int count, Size natural) {
         for (int i = 0; i < count; ++i) add(natural);
     }
-    FlexResult lay(const FlexSpec& spec, BoxConstraints c) { return layoutFlex(spec, items, c); }
+    FlexResult lay(const FlexParams& params, BoxConstraints c) { return layoutFlex(params, items, c); }
     std::vector<double> xs() const {
         std::vector<double> out;
         for (const TestBox& b : boxes) out.push_back(b.offset.x);
@@ -176,11 +176,11 @@ TEST_F(Flex, IntrinsicSizes) {
     add({100, 30});
     add({30, 10}, 1);
     add({100, 20}, 2);
-    const FlexSpec row{.spacing = 10};
+    const FlexParams row{.spacing = 10};
     // The flexible children need 50 per flex unit: 150 for the three units.
     EXPECT_EQ(flexIntrinsic(row, items, IntrinsicKind::MaxWidth, inf), 100 + 150 + 20);
     EXPECT_EQ(flexIntrinsic(row, items, IntrinsicKind::MinHeight, 500), 30);
-    const FlexSpec column{.direction = Axis::Vertical, .spacing = 10};
+    const FlexParams column{.direction = Axis::Vertical, .spacing = 10};
     EXPECT_EQ(flexIntrinsic(column, items, IntrinsicKind::MaxWidth, inf), 100);
 }
 

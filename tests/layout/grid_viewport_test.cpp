@@ -10,7 +10,7 @@ using test::inf;
 
 TEST(GridCells, CountAcrossAndCellSize) {
     const struct {
-        GridViewportSpec spec;
+        GridViewportParams params;
         int perLine;
         double cross, main;
     } cases[] = {
@@ -22,8 +22,8 @@ TEST(GridCells, CountAcrossAndCellSize) {
         {{.crossExtent = 320, .runsCount = 0, .runSpacing = 0}, 1, 320, 320},
     };
     for (const auto& k : cases) {
-        const GridCells cells = gridCells(k.spec);
-        EXPECT_EQ(cells.perLine, k.perLine) << k.spec.crossExtent;
+        const GridCells cells = gridCells(k.params);
+        EXPECT_EQ(cells.perLine, k.perLine) << k.params.crossExtent;
         EXPECT_DOUBLE_EQ(cells.cross, k.cross);
         EXPECT_DOUBLE_EQ(cells.main, k.main);
     }
@@ -32,7 +32,7 @@ TEST(GridCells, CountAcrossAndCellSize) {
 class LazyGrid : public testing::Test {
 protected:
     // 100 000 items, three 100 × 50 cells a line, lines every 60.
-    GridViewportSpec spec{.itemCount = 100000,
+    GridViewportParams params{.itemCount = 100000,
                           .viewportExtent = 600,
                           .crossExtent = 320,
                           .runsCount = 3,
@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(LazyGrid, MaterialisesTheVisibleLinesAndTheCacheOnly) {
-    spec.scrollOffset = 60000;  // line 1000 at the top
-    const ViewportItems r = layoutGridViewport(spec, measure);
+    params.scrollOffset = 60000;  // line 1000 at the top
+    const ViewportItems r = layoutGridViewport(params, measure);
     // [59 750, 60 850): lines 996 to 1014.
     ASSERT_EQ(r.items.size(), 19u * 3);
     EXPECT_EQ(r.items.front().index, 996 * 3);
@@ -60,19 +60,19 @@ TEST_F(LazyGrid, MaterialisesTheVisibleLinesAndTheCacheOnly) {
 }
 
 TEST_F(LazyGrid, LastLineStopsAtTheLastItemAndHorizontalSwapsAxes) {
-    spec.scrollOffset = 2'000'000;
-    EXPECT_EQ(layoutGridViewport(spec, measure).items.back().index, 99999);
+    params.scrollOffset = 2'000'000;
+    EXPECT_EQ(layoutGridViewport(params, measure).items.back().index, 99999);
 
-    spec.axis = Axis::Horizontal;
-    spec.scrollOffset = 0;
-    const ViewportItems r = layoutGridViewport(spec, measure);
+    params.axis = Axis::Horizontal;
+    params.scrollOffset = 0;
+    const ViewportItems r = layoutGridViewport(params, measure);
     EXPECT_EQ(r.items[4].offset, (Offset{60, 110}));
     EXPECT_EQ(given, tight({50, 100}));
 }
 
 TEST_F(LazyGrid, UnboundedCrossGivesNoCells) {
-    spec.crossExtent = inf;
-    EXPECT_TRUE(layoutGridViewport(spec, measure).items.empty());
+    params.crossExtent = inf;
+    EXPECT_TRUE(layoutGridViewport(params, measure).items.empty());
     EXPECT_EQ(measured, 0);
 }
 

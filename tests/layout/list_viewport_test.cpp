@@ -67,10 +67,10 @@ protected:
             return Size{c.maxWidth, constrainHeight(c, extentOf(index))};
         };
     }
-    ListViewportSpec at(double offset) const {
-        ListViewportSpec spec = base;
-        spec.scrollOffset = offset;
-        return spec;
+    ListViewportParams at(double offset) const {
+        ListViewportParams params = base;
+        params.scrollOffset = offset;
+        return params;
     }
     std::map<int, double> offsetsByIndex(const ViewportItems& r) const {
         std::map<int, double> out;
@@ -79,7 +79,7 @@ protected:
     }
 
     static constexpr int kItems = 100000;
-    ListViewportSpec base{.itemCount = kItems, .viewportExtent = 600, .crossExtent = 300};
+    ListViewportParams base{.itemCount = kItems, .viewportExtent = 600, .crossExtent = 300};
     int measured = 0;
     BoxConstraints lastConstraints;
 };

@@ -20,8 +20,8 @@ protected:
         items.push_back({&box, col});
         return box;
     }
-    ResponsiveRowResult lay(double width, ResponsiveRowSpec spec = {}) {
-        return layoutResponsiveRow(spec, items, {0, width, 0, inf});
+    ResponsiveRowResult lay(double width, ResponsiveRowParams params = {}) {
+        return layoutResponsiveRow(params, items, {0, width, 0, inf});
     }
 
     std::deque<TestBox> boxes;

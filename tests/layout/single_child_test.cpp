@@ -26,7 +26,7 @@ TEST(Padding, AddsAroundTheChildEvenInUnboundedSpace) {
 
 TEST(Align, FillsBoundedSpaceAndHugsUnboundedSpace) {
     TestBox child({50, 20});
-    const AlignSpec centre{};
+    const AlignParams centre{};
     EXPECT_EQ(layoutAlign(&child, centre, {0, 200, 0, 100}), (Size{200, 100}));
     EXPECT_EQ(child.offset, (Offset{75, 40}));
     EXPECT_EQ(layoutAlign(&child, centre, {0, inf, 0, 100}), (Size{50, 100}));
@@ -34,7 +34,7 @@ TEST(Align, FillsBoundedSpaceAndHugsUnboundedSpace) {
     EXPECT_EQ(layoutAlign(&child, centre, kUnboundedSpace), (Size{50, 20}));
     EXPECT_EQ(layoutAlign(nullptr, centre, kUnboundedSpace), (Size{0, 0}));
 
-    const AlignSpec bottomRightDoubled{{1, 1}, 2, std::nullopt};
+    const AlignParams bottomRightDoubled{{1, 1}, 2, std::nullopt};
     EXPECT_EQ(layoutAlign(&child, bottomRightDoubled, {0, 200, 0, 100}), (Size{100, 100}));
     EXPECT_EQ(child.offset, (Offset{50, 80}));
     EXPECT_EQ(alignIntrinsic(&child, bottomRightDoubled, IntrinsicKind::MinWidth, inf), 100);

@@ -22,7 +22,7 @@ protected:
         boxes.emplace_back(natural);
         children.push_back(&boxes.back());
     }
-    WrapResult lay(WrapSpec spec, BoxConstraints c) { return layoutWrap(spec, children, c); }
+    WrapResult lay(WrapParams params, BoxConstraints c) { return layoutWrap(params, children, c); }
     std::vector<Offset> offsets() const {
         std::vector<Offset> out;
         for (const TestBox& b : boxes) out.push_back(b.offset);
@@ -52,7 +52,7 @@ TEST_F(Wrap, ChildLongerThanTheLineGetsARunOfItsOwn) {
 TEST_F(Wrap, AlignmentsWithinRunsAndOfRuns) {
     const BoxConstraints c{350, 350, 100, 100};
     const struct {
-        WrapSpec spec;
+        WrapParams params;
         std::vector<Offset> expected;
     } cases[] = {
         {{.alignment = WrapAlignment::Center, .spacing = 10, .runSpacing = 5},
@@ -68,7 +68,7 @@ TEST_F(Wrap, AlignmentsWithinRunsAndOfRuns) {
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(lay(cases[i].spec, c).size, (Size{350, 100}));
+        EXPECT_EQ(lay(cases[i].params, c).size, (Size{350, 100}));
         EXPECT_EQ(offsets(), cases[i].expected);
     }
 }
@@ -90,18 +90,18 @@ TEST_F(Wrap, CrossAlignmentWithinTheRunsThickness) {
 
 TEST_F(Wrap, VerticalRunsGoRightToLeftUnderRtl) {
     for (TestBox& b : boxes) b.natural = {20, 100};
-    const WrapSpec spec{.direction = Axis::Vertical, .spacing = 10, .runSpacing = 5, .rtl = true};
-    const WrapResult r = lay(spec, {0, inf, 0, 350});
+    const WrapParams params{.direction = Axis::Vertical, .spacing = 10, .runSpacing = 5, .rtl = true};
+    const WrapResult r = lay(params, {0, inf, 0, 350});
     EXPECT_EQ(r.size, (Size{45, 320}));
     EXPECT_EQ(offsets(), (std::vector<Offset>{{25, 0}, {25, 110}, {25, 220}, {0, 0}, {0, 110}}));
 }
 
 TEST_F(Wrap, IntrinsicSizes) {
-    const WrapSpec spec{.spacing = 10, .runSpacing = 5};
-    EXPECT_EQ(wrapIntrinsic(spec, children, IntrinsicKind::MinWidth, inf), 100);
-    EXPECT_EQ(wrapIntrinsic(spec, children, IntrinsicKind::MaxWidth, inf), 540);
-    EXPECT_EQ(wrapIntrinsic(spec, children, IntrinsicKind::MaxHeight, 350), 45);
-    EXPECT_EQ(wrapIntrinsic(spec, children, IntrinsicKind::MaxHeight, inf), 20);
+    const WrapParams params{.spacing = 10, .runSpacing = 5};
+    EXPECT_EQ(wrapIntrinsic(params, children, IntrinsicKind::MinWidth, inf), 100);
+    EXPECT_EQ(wrapIntrinsic(params, children, IntrinsicKind::MaxWidth, inf), 540);
+    EXPECT_EQ(wrapIntrinsic(params, children, IntrinsicKind::MaxHeight, 350), 45);
+    EXPECT_EQ(wrapIntrinsic(params, children, IntrinsicKind::MaxHeight, inf), 20);
 }
 
 }  // namespace

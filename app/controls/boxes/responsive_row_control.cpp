@@ -71,17 +71,17 @@ ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constrai
     auto resolve = [&](const Value& value, double defaultValue) {
         return getBreakpointNumber(parseResponsiveNumber(value, defaultValue), breakpoints, width);
     };
-    ResponsiveRowSpec spec;
-    spec.columns = resolve(p.columns, 12);
-    spec.spacing = resolve(p.spacing, 10);
-    spec.runSpacing = resolve(p.runSpacing, 10);
-    spec.alignment = alignment_;
+    ResponsiveRowParams params;
+    params.columns = resolve(p.columns, 12);
+    params.spacing = resolve(p.spacing, 10);
+    params.runSpacing = resolve(p.runSpacing, 10);
+    params.alignment = alignment_;
     // Children measured for their natural height must not stretch to the
     // unbounded height they are measured in.
-    spec.crossAlignment = measuring && crossAlignment_ == CrossAxisAlignment::Stretch
+    params.crossAlignment = measuring && crossAlignment_ == CrossAxisAlignment::Stretch
                               ? CrossAxisAlignment::Start
                               : crossAlignment_;
-    spec.rtl = context().rtl;
+    params.rtl = context().rtl;
     // A child's "col" is read here rather than in update(): changing it
     // rebuilds only the child, whose new layout then reaches this row.
     std::vector<ResponsiveRowItem> items;
@@ -91,7 +91,7 @@ ResponsiveRowResult ResponsiveRowControl::arrange(const BoxConstraints& constrai
         if (QQuickItem* item = child->item()) item->setVisible(col > 0);
         items.push_back(ResponsiveRowItem{child.get(), col});
     }
-    return layoutResponsiveRow(spec, items, constraints);
+    return layoutResponsiveRow(params, items, constraints);
 }
 
 Size ResponsiveRowControl::layout(const BoxConstraints& constraints) {

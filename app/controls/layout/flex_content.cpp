@@ -63,7 +63,7 @@ void FlexContent::update(const FlexProps& p, int64_t id, bool rtl) {
         const bool runCross = cross == CrossAxisAlignment::Start || cross == CrossAxisAlignment::End ||
                               cross == CrossAxisAlignment::Center;
         const WrapCrossAlignment crossDefault = row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start;
-        wrap_ = WrapSpec{axis_,
+        wrap_ = WrapParams{axis_,
                          static_cast<WrapAlignment>(p.alignment),
                          p.spacing,
                          p.runAlignment,

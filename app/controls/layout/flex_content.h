@@ -37,8 +37,8 @@ private:
     Axis axis_;
     const ChildHosts& children_;
     int64_t id_ = 0;  // of the control, for the log
-    FlexSpec line_;
-    std::optional<WrapSpec> wrap_;
+    FlexParams line_;
+    std::optional<WrapParams> wrap_;
     bool intrinsicCross_ = false;
     std::optional<double> baseline_;
 };

@@ -27,9 +27,9 @@ QQuickItem* StackControl::item() const {
 
 void StackControl::apply() {
     const StackProps& p = props();
-    spec_.alignment = p.alignment.value_or(Alignment{-1, -1});
-    spec_.fit = p.fit;
-    spec_.rtl = context().rtl;
+    params_.alignment = p.alignment.value_or(Alignment{-1, -1});
+    params_.fit = p.fit;
+    params_.rtl = context().rtl;
     root_->setClip(p.clipBehavior != ClipBehavior::None);
     children_.reconcile(p.controls, context(), root_.get(), host());
 }
@@ -40,7 +40,7 @@ std::vector<StackItem> StackControl::items() const {
 
 Size StackControl::layout(const BoxConstraints& constraints) {
     const auto list = items();
-    return layoutStack(spec_, list, constraints);
+    return layoutStack(params_, list, constraints);
 }
 
 double StackControl::intrinsic(IntrinsicKind kind, double extent) {

@@ -29,7 +29,7 @@ private:
 
     std::unique_ptr<QQuickItem> root_;
     ChildHosts children_;
-    StackSpec spec_;
+    StackParams params_;
 };
 
 // The stack items for hosts, positioned by their common edge properties.

@@ -131,11 +131,11 @@ void ViewControl::update() {
     decoration_->setDecoration(getBoxDecoration(c, "decoration", decorations));
     foreground_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorations));
 
-    bodySpec_.direction = Axis::Vertical;
-    bodySpec_.main = getEnum<MainAxisAlignment>(c, "vertical_alignment", MainAxisAlignment::Start);
-    bodySpec_.cross = getEnum<CrossAxisAlignment>(c, "horizontal_alignment", CrossAxisAlignment::Start);
-    bodySpec_.spacing = getDouble(c, "spacing", 10.0);
-    bodySpec_.rtl = context().rtl;
+    bodyParams_.direction = Axis::Vertical;
+    bodyParams_.main = getEnum<MainAxisAlignment>(c, "vertical_alignment", MainAxisAlignment::Start);
+    bodyParams_.cross = getEnum<CrossAxisAlignment>(c, "horizontal_alignment", CrossAxisAlignment::Start);
+    bodyParams_.spacing = getDouble(c, "spacing", 10.0);
+    bodyParams_.rtl = context().rtl;
     padding_ = getEdgeInsets(c, "padding", EdgeInsets::all(10));
     bodyScroll_.update(context(), Axis::Vertical);
     body_.reconcile(c.children("controls"), context(), bodyScroll_.contentItem(), host());
@@ -181,8 +181,8 @@ Size ViewControl::layout(const BoxConstraints& constraints) {
     // runs longer the body clips it, unless it scrolls.
     const BoxConstraints inner = deflate(tight(bodySize), padding_);
     bodyScroll_.item()->setPosition(QPointF(padding_.left, padding_.top));
-    bodyScroll_.layout([&](const BoxConstraints& c) { return layoutFlex(bodySpec_, items, c).size; }, inner);
-    if (!overlay_.hosts().empty()) layoutStack(StackSpec{}, stackItems(overlay_), tight(bodySize));
+    bodyScroll_.layout([&](const BoxConstraints& c) { return layoutFlex(bodyParams_, items, c).size; }, inner);
+    if (!overlay_.hosts().empty()) layoutStack(StackParams{}, stackItems(overlay_), tight(bodySize));
     return size;
 }
 

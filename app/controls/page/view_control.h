@@ -63,7 +63,7 @@ private:
     ChildHosts body_;
     ScaffoldSlots slots_;
     ChildHosts overlay_;
-    FlexSpec bodySpec_;
+    FlexParams bodyParams_;
     EdgeInsets padding_ = EdgeInsets::all(10);
     bool top_ = false;
     ViewNavigation* navigation_ = nullptr;

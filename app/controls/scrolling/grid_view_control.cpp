@@ -18,19 +18,19 @@ void GridViewControl::apply() {
 }
 
 ViewportItems GridViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {
-    GridViewportSpec spec;
-    spec.axis = frame.axis;
-    spec.itemCount = frame.itemCount;
-    spec.scrollOffset = frame.scrollOffset;
-    spec.viewportExtent = frame.viewportExtent;
-    spec.crossExtent = frame.crossExtent;
-    spec.cacheExtent = frame.cacheExtent;
-    spec.runsCount = runsCount_;
-    spec.maxCrossExtent = maxExtent_;
-    spec.childAspectRatio = childAspectRatio_;
-    spec.spacing = spacing();
-    spec.runSpacing = runSpacing_;
-    return layoutGridViewport(spec, measure);
+    GridViewportParams params;
+    params.axis = frame.axis;
+    params.itemCount = frame.itemCount;
+    params.scrollOffset = frame.scrollOffset;
+    params.viewportExtent = frame.viewportExtent;
+    params.crossExtent = frame.crossExtent;
+    params.cacheExtent = frame.cacheExtent;
+    params.runsCount = runsCount_;
+    params.maxCrossExtent = maxExtent_;
+    params.childAspectRatio = childAspectRatio_;
+    params.spacing = spacing();
+    params.runSpacing = runSpacing_;
+    return layoutGridViewport(params, measure);
 }
 
 }  // namespace zuna

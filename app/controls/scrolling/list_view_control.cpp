@@ -57,18 +57,18 @@ std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const Mea
 }
 
 ViewportItems ListViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {
-    ListViewportSpec spec;
-    spec.axis = frame.axis;
-    spec.itemCount = frame.itemCount;
-    spec.scrollOffset = frame.scrollOffset;
-    spec.viewportExtent = frame.viewportExtent;
-    spec.crossExtent = frame.crossExtent;
-    spec.cacheExtent = frame.cacheExtent;
+    ListViewportParams params;
+    params.axis = frame.axis;
+    params.itemCount = frame.itemCount;
+    params.scrollOffset = frame.scrollOffset;
+    params.viewportExtent = frame.viewportExtent;
+    params.crossExtent = frame.crossExtent;
+    params.cacheExtent = frame.cacheExtent;
     // A positive spacing makes gaps (and dividers); only without one do
     // the fixed extent and the prototype apply.
-    spec.spacing = std::max(0.0, spacing());
-    if (spacing() <= 0) spec.itemExtent = fixedExtent(frame, measure);
-    return viewport_.layout(spec, measure);
+    params.spacing = std::max(0.0, spacing());
+    if (spacing() <= 0) params.itemExtent = fixedExtent(frame, measure);
+    return viewport_.layout(params, measure);
 }
 
 void ListViewControl::itemsReplaced(const std::vector<int>& indices, int) {
