@@ -36,6 +36,13 @@ std::string textOf(const Value& v) {
     return v.isText() ? std::string(v.text()) : v.toString();
 }
 
+// A method's window action, keeping the plug-in alive until it is taken.
+QCoro::Task<Value> perform(std::shared_ptr<WindowManager> window,
+                           std::function<QCoro::Task<void>(WindowManager&)> action) {
+    co_await action(*window);
+    co_return Value();
+}
+
 }  // namespace
 
 WindowService::WindowService(ControlPtr control, ZunaBackend& session,
@@ -70,10 +77,7 @@ QCoro::Task<void> WindowService::initialize() {
         if (!listening_) {
             windowListener_ =
                 window->addListener([this](const std::string& event) { onWindowEvent(event); });
-            methodListener_ =
-                control()->addInvokeMethodListener([this](std::string name, Value args) {
-                    return onMethod(std::move(name), std::move(args));
-                });
+            methods_.emplace(control(), methods(), MethodListener::Options{.unknown = "Unknown method Window."});
             page_ = control()->parent();
             if (page_) pageListener_ = page_->addListener([this] { onPageChanged(); });
             listening_ = true;
@@ -100,7 +104,7 @@ void WindowService::dispose() {
     emit updatesIdle();
     if (!listening_) return;
     window_->removeListener(windowListener_);
-    control()->removeInvokeMethodListener(methodListener_);
+    methods_.reset();
     if (page_) page_->removeListener(pageListener_);
     page_.reset();
     listening_ = false;
@@ -510,32 +514,38 @@ QCoro::Task<void> WindowService::handleWindowEvent(std::string name) {
 
 // ---- methods ----
 
-QCoro::Task<Value> WindowService::onMethod(std::string name, Value args) {
+MethodListener::Methods WindowService::methods() {
+    return {
+        {"wait_until_ready_to_show", [this](Value) { return perform(window_, waitUntilReadyToShow); }},
+        // Not waited for.
+        {"to_front", MethodListener::now([this](const Value&) { windowToFront(*window_); })},
+        {"center", [this](Value) { return center(); }},
+        {"close", [this](Value) { return perform(window_, closeWindow); }},
+        {"destroy",
+         [this](Value) {
+             closing_ = true;
+             return perform(window_, destroyWindow);
+         }},
+        {"start_dragging", [this](Value) { return perform(window_, startDraggingWindow); }},
+        {"start_resizing", [this](Value args) { return startResizing(std::move(args)); }},
+    };
+}
+
+// Centred where the size being applied puts it, not the size before.
+QCoro::Task<Value> WindowService::center() {
     const auto keep = window_;
-    WindowManager& window = *keep;
-    if (name == "wait_until_ready_to_show") {
-        co_await waitUntilReadyToShow(window);
-    } else if (name == "to_front") {
-        windowToFront(window);  // not waited for
-    } else if (name == "center") {
-        QPointer<WindowService> self(this);
-        co_await waitForUpdates();
-        if (self) co_await centerWindow(window);
-    } else if (name == "close") {
-        co_await closeWindow(window);
-    } else if (name == "destroy") {
-        closing_ = true;
-        co_await destroyWindow(window);
-    } else if (name == "start_dragging") {
-        co_await startDraggingWindow(window);
-    } else if (name == "start_resizing") {
-        const Value* edge = args.isMap() ? args.map().find("edge") : nullptr;
-        if (edge && edge->isText()) {
-            if (const auto parsed = parseWindowEdge(edge->text()))
-                co_await startResizingWindow(window, *parsed);
-        }
-    } else {
-        throw ZunaError("Unknown method Window." + name);
+    QPointer<WindowService> self(this);
+    co_await waitForUpdates();
+    if (self) co_await centerWindow(*keep);
+    co_return Value();
+}
+
+// An edge that is missing or unknown starts nothing.
+QCoro::Task<Value> WindowService::startResizing(Value args) {
+    const auto keep = window_;
+    const Value& edge = argument(args, "edge");
+    if (const auto parsed = edge.isText() ? parseWindowEdge(edge.text()) : std::nullopt) {
+        co_await startResizingWindow(*keep, *parsed);
     }
     co_return Value();
 }

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "controls/core/method_listener.h"
 #include "models/value.h"
 #include "services/window_manager.h"
 #include "services/window_state.h"
@@ -52,7 +54,9 @@ private:
     QCoro::Task<void> runUpdates();
     QCoro::Task<void> updateWindow();
     QCoro::Task<void> handleWindowEvent(std::string name);
-    QCoro::Task<Value> onMethod(std::string name, Value args);
+    MethodListener::Methods methods();
+    QCoro::Task<Value> center();
+    QCoro::Task<Value> startResizing(Value args);
     QCoro::Task<void> waitForUpdates();
     void onPageChanged();
 
@@ -76,7 +80,7 @@ private:
     bool listening_ = false;
     bool disposed_ = false;
     WindowManager::ListenerId windowListener_ = 0;
-    uint64_t methodListener_ = 0;
+    std::optional<MethodListener> methods_;  // while listening
     uint64_t pageListener_ = 0;
 };
 

@@ -97,15 +97,14 @@ PageControl::PageControl(ControlPtr control, const BuildContext& context)
       root_(std::make_unique<QQuickItem>()),
       services_(*context.session),
       locales_(context.session->options().locales ? context.session->options().locales
-                                                   : std::make_shared<QtPlatformLocales>()) {
+                                                   : std::make_shared<QtPlatformLocales>()),
+      methods_(this->control(), methods(), {.unknown = "Unknown Page method: ", .logAs = "Page"}) {
     debugLog("Page.initState: " + std::to_string(this->control()->id()));
     resizeDebounce_.setSingleShot(true);
     resizeDebounce_.setInterval(kResizeDebounceMs);
     QObject::connect(&resizeDebounce_, &QTimer::timeout, [this] {
         this->context().session->updatePageSize(PageSize{pendingSize_.width, pendingSize_.height});
     });
-    methodListener_ = this->control()->addInvokeMethodListener(
-        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
     bootScreen_ = std::make_unique<BootScreenLayer>(this->context(), root_.get());
     // A new platform brightness changes the theme in force; loading and
     // errors show the boot screen.
@@ -139,7 +138,6 @@ PageControl::~PageControl() {
     semantics_.reset();
     themeFade_.reset();
     bootScreen_.reset();
-    control()->removeInvokeMethodListener(methodListener_);
     services_.dispose();
     context().session->unlisten(sessionListener_);
 }
@@ -401,32 +399,31 @@ void PageControl::reportMetrics(Size size) {
     }
 }
 
-QCoro::Task<Value> PageControl::onMethod(std::string name, Value args) {
-    debugLog("Page." + name + "(" + args.toString() + ")");
-    if (name == "take_screenshot") co_return co_await takeScreenshot(args);
-    if (name == "take_animation") co_return co_await takeAnimation(args);
-    if (name == "push_route") {
-        const Value* route = args.isMap() ? args.map().find("route") : nullptr;
-        if (!route || !route->isText()) throw ZunaError("push_route: \"route\" is required");
-        setRoute(std::string(route->text()));
-        co_return Value();
-    }
-    if (name == "get_device_info") {
-        co_return Value(Map{{"computer_name", QSysInfo::machineHostName().toStdString()},
-                            {"number_of_cores", int64_t(QThread::idealThreadCount())},
-                            {"user_name", qEnvironmentVariable("USER").toStdString()},
-                            {"product_name", QSysInfo::prettyProductName().toStdString()},
-                            {"build_lab", QSysInfo::kernelVersion().toStdString()},
-                            {"locales", localesValue(locales_->preferred())}});
-    }
-    if (name == "set_allowed_device_orientations") co_return Value();
-    throw ZunaError("Unknown Page method: " + name);
+MethodListener::Methods PageControl::methods() {
+    return {
+        {"take_screenshot", [this](Value args) { return takeScreenshot(std::move(args)); }},
+        {"take_animation", [this](Value args) { return takeAnimation(std::move(args)); }},
+        {"push_route", MethodListener::now([this](const Value& args) {
+             const Value& route = argument(args, "route");
+             if (!route.isText()) throw ZunaError("push_route: \"route\" is required");
+             setRoute(std::string(route.text()));
+         })},
+        {"get_device_info", MethodListener::now([this](const Value&) {
+             return Value(Map{{"computer_name", QSysInfo::machineHostName().toStdString()},
+                              {"number_of_cores", int64_t(QThread::idealThreadCount())},
+                              {"user_name", qEnvironmentVariable("USER").toStdString()},
+                              {"product_name", QSysInfo::prettyProductName().toStdString()},
+                              {"build_lab", QSysInfo::kernelVersion().toStdString()},
+                              {"locales", localesValue(locales_->preferred())}});
+         })},
+        // The desktop turns no screen.
+        {"set_allowed_device_orientations", MethodListener::now([](const Value&) {})},
+    };
 }
 
-QCoro::Task<Value> PageControl::takeScreenshot(const Value& args) {
+QCoro::Task<Value> PageControl::takeScreenshot(Value args) {
     if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
-    const Value* delay = args.isMap() ? args.map().find("delay") : nullptr;
-    const auto wait = parseWait(delay ? *delay : Value(), Duration{20'000}, "delay");
+    const auto wait = parseWait(argument(args, "delay"), Duration{20'000}, "delay");
     const QPointer<QQuickItem> alive = root_.get();
     co_await QCoro::sleepFor(wait);
     if (!alive) co_return Value();
@@ -435,11 +432,11 @@ QCoro::Task<Value> PageControl::takeScreenshot(const Value& args) {
 
 // One frame after each delay, in order; stops at the first frame that cannot
 // be captured or when the page goes.
-QCoro::Task<Value> PageControl::takeAnimation(const Value& args) {
+QCoro::Task<Value> PageControl::takeAnimation(Value args) {
     if (!getBool(*control(), "enable_screenshots", false)) co_return Value();
-    const Value* delays = args.isMap() ? args.map().find("frame_delays_ms") : nullptr;
+    const Value& delays = argument(args, "frame_delays_ms");
     const List none;
-    const List& list = delays && delays->isList() ? delays->list() : none;
+    const List& list = delays.isList() ? delays.list() : none;
     std::vector<std::chrono::milliseconds> waits;
     for (const Value& delay : list) waits.push_back(parseWait(delay, Duration{}, "frame_delays_ms"));
     const QPointer<QQuickItem> alive = root_.get();
@@ -462,10 +459,10 @@ Value PageControl::capturePng(const Value& args) {
     context().owner->flush();
     QImage image = window->grabWindow();
     if (image.isNull()) return Value();
-    const Value* ratio = args.isMap() ? args.map().find("pixel_ratio") : nullptr;
-    if (ratio && ratio->isNumber() && ratio->asNumber() > 0) {
+    const Value& ratio = argument(args, "pixel_ratio");
+    if (ratio.isNumber() && ratio.asNumber() > 0) {
         // Capped so that an absurd ratio cannot ask for a frame beyond any memory.
-        const double scale = std::min(ratio->asNumber(), kMaxPixelRatio);
+        const double scale = std::min(ratio.asNumber(), kMaxPixelRatio);
         const QSize logical = window->size();
         image = image.scaled(QSize(int(logical.width() * scale), int(logical.height() * scale)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

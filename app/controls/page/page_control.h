@@ -11,6 +11,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "controls/core/method_listener.h"
 #include "services/platform_locales.h"
 #include "services/service_registry.h"
 #include "utils/parsers/image_source.h"
@@ -72,9 +73,9 @@ private:
     void animateIn(ControlHost& view);
     void watchKeyboard();
     void watchWindow();
-    QCoro::Task<Value> onMethod(std::string name, Value args);
-    QCoro::Task<Value> takeScreenshot(const Value& args);
-    QCoro::Task<Value> takeAnimation(const Value& args);
+    MethodListener::Methods methods();
+    QCoro::Task<Value> takeScreenshot(Value args);
+    QCoro::Task<Value> takeAnimation(Value args);
     Value capturePng(const Value& args);
     void reportMetrics(Size size);
     void setRoute(const std::string& route);
@@ -89,7 +90,6 @@ private:
     PageThemes themes_;
     Design design_ = Design::Material;
     std::string route_;
-    uint64_t methodListener_ = 0;
     uint64_t sessionListener_ = 0;
     bool dark_ = false;
     QTimer resizeDebounce_;
@@ -114,6 +114,7 @@ private:
     theme::ThemePtr shownTheme_;
     std::unique_ptr<ThemeFade> themeFade_;
     std::unique_ptr<SemanticsOverlay> semantics_;
+    MethodListener methods_;
 };
 
 }  // namespace zuna

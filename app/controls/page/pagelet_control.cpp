@@ -7,7 +7,6 @@
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
-#include "utils/error.h"
 #include "utils/parsers/colors.h"
 
 namespace zuna {
@@ -20,23 +19,15 @@ PageletControl::PageletControl(ControlPtr control, const BuildContext& context)
       root_(std::make_unique<QQuickItem>()),
       scaffold_(new QQuickItem(root_.get())),
       background_(new DecorationItem(scaffold_)),
-      bodyItem_(new QQuickItem(scaffold_)) {
+      bodyItem_(new QQuickItem(scaffold_)),
+      methods_(this->control(), slots_.drawers().methods(), {.unknown = "Unknown Pagelet method: "}) {
     bodyItem_->setClip(true);
-    methodListener_ = this->control()->addInvokeMethodListener(
-        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
 }
 
-PageletControl::~PageletControl() {
-    control()->removeInvokeMethodListener(methodListener_);
-}
+PageletControl::~PageletControl() = default;
 
 QQuickItem* PageletControl::item() const {
     return root_.get();
-}
-
-QCoro::Task<Value> PageletControl::onMethod(std::string name, Value) {
-    if (slots_.drawers().runMethod(name)) co_return Value();
-    throw ZunaError("Unknown Pagelet method: " + name);
 }
 
 void PageletControl::update() {

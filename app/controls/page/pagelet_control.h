@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <qcoro/qcorotask.h>
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
 #include "controls/core/error_slot.h"
+#include "controls/core/method_listener.h"
 #include "scaffold_slots.h"
 
 namespace zuna {
@@ -25,8 +25,6 @@ public:
     Size layout(const BoxConstraints& constraints) override;
 
 private:
-    QCoro::Task<Value> onMethod(std::string name, Value args);
-
     std::unique_ptr<QQuickItem> root_;
     QQuickItem* scaffold_;  // hidden while the error element stands in
     DecorationItem* background_;
@@ -34,7 +32,7 @@ private:
     ChildHost content_;
     ScaffoldSlots slots_;
     ErrorSlot error_;
-    uint64_t methodListener_ = 0;
+    MethodListener methods_;  // the drawers'
 };
 
 }  // namespace zuna

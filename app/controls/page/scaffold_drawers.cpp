@@ -180,13 +180,13 @@ bool ScaffoldDrawers::dismiss() {
     return false;
 }
 
-bool ScaffoldDrawers::runMethod(const std::string& name) {
-    if (name == "show_drawer") open(Side::Start);
-    else if (name == "close_drawer") close(Side::Start);
-    else if (name == "show_end_drawer") open(Side::End);
-    else if (name == "close_end_drawer") close(Side::End);
-    else return false;
-    return true;
+MethodListener::Methods ScaffoldDrawers::methods() {
+    return {
+        {"show_drawer", MethodListener::now([this](const Value&) { open(Side::Start); })},
+        {"close_drawer", MethodListener::now([this](const Value&) { close(Side::Start); })},
+        {"show_end_drawer", MethodListener::now([this](const Value&) { open(Side::End); })},
+        {"close_end_drawer", MethodListener::now([this](const Value&) { close(Side::End); })},
+    };
 }
 
 }  // namespace zuna

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "controls/core/child_hosts.h"
+#include "controls/core/method_listener.h"
 #include "utils/parsers/geometry.h"
 
 class QQuickItem;
@@ -36,8 +37,8 @@ public:
     void close(Side side);
     // Closes the open drawer as the user would; false when none is open.
     bool dismiss();
-    // Runs a view's or pagelet's drawer method; false for any other name.
-    bool runMethod(const std::string& name);
+    // The drawer methods of a view or pagelet, answered by this scaffold.
+    MethodListener::Methods methods();
 
 private:
     class Layer;

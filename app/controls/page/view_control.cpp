@@ -35,19 +35,17 @@ ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
       foreground_(new DecorationItem(root_.get())),
       bodyItem_(new QQuickItem(root_.get())),
       bodyScroll_(this->control(), ScrollableControl::Mode::WrapContent),
-      overlayItem_(new QQuickItem(root_.get())) {
+      overlayItem_(new QQuickItem(root_.get())),
+      methods_(this->control(), methods()) {
     bodyItem_->setClip(true);
     bodyScroll_.item()->setParentItem(bodyItem_);
     foreground_->setZ(1);
     debugLog("View.initState: " + std::to_string(this->control()->id()));
-    methodListener_ = this->control()->addInvokeMethodListener(
-        [this](std::string name, Value args) { return onMethod(std::move(name), std::move(args)); });
 }
 
 ViewControl::~ViewControl() {
     debugLog("View.dispose: " + std::to_string(control()->id()));
     *alive_ = false;
-    control()->removeInvokeMethodListener(methodListener_);
     if (pendingPop_) {
         pendingPop_->aborted = true;
         pendingPop_->answered->release();
@@ -72,18 +70,20 @@ void ViewControl::setTop(bool top) {
     markNeedsLayout();
 }
 
-QCoro::Task<Value> ViewControl::onMethod(std::string name, Value args) {
-    if (name == "confirm_pop") {
-        // An answer with nothing pending, or after it completed, is ignored.
-        if (pendingPop_ && !pendingPop_->answered->isReleased()) {
-            const Value* answer = args.isMap() ? args.map().find("should_pop") : nullptr;
-            pendingPop_->shouldPop = answer && answer->isBool() && answer->asBool();
-            pendingPop_->answered->release();
-        }
-    }
-    // Other names are ignored.
-    slots_.drawers().runMethod(name);
-    co_return Value();
+// Other names are ignored, not failed: the body's scrolling answers
+// "scroll_to" on the same control.
+MethodListener::Methods ViewControl::methods() {
+    MethodListener::Methods methods = slots_.drawers().methods();
+    methods.emplace("confirm_pop", MethodListener::now([this](const Value& args) { answerPop(args); }));
+    return methods;
+}
+
+void ViewControl::answerPop(const Value& args) {
+    // An answer with nothing pending, or after it completed, is ignored.
+    if (!pendingPop_ || pendingPop_->answered->isReleased()) return;
+    const Value& answer = argument(args, "should_pop");
+    pendingPop_->shouldPop = answer.isBool() && answer.asBool();
+    pendingPop_->answered->release();
 }
 
 QCoro::Task<void> ViewControl::confirmPop() {

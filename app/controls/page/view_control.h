@@ -5,6 +5,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/element.h"
+#include "controls/core/method_listener.h"
 #include "controls/scrolling/scrollable_control.h"
 #include "layout/flex_layout.h"
 #include "scaffold_slots.h"
@@ -50,7 +51,9 @@ public:
 
 private:
     struct PendingPop;
-    QCoro::Task<Value> onMethod(std::string name, Value args);
+    MethodListener::Methods methods();
+    // The program's answer to "confirm_pop".
+    void answerPop(const Value& args);
     void watch(ControlPtr& watched, uint64_t& listener, ControlPtr now);
 
     std::unique_ptr<QQuickItem> root_;
@@ -68,10 +71,10 @@ private:
     bool top_ = false;
     ViewNavigation* navigation_ = nullptr;
     std::shared_ptr<PendingPop> pendingPop_;
-    uint64_t methodListener_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ControlPtr overlayControl_, dialogsControl_;
     uint64_t overlayListener_ = 0, dialogsListener_ = 0;
+    MethodListener methods_;
 };
 
 }  // namespace zuna

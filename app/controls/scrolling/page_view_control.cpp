@@ -8,7 +8,6 @@
 #include "layout/axis.h"
 #include "layout/box_constraints.h"
 #include "scroll_view_item.h"
-#include "utils/error.h"
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
 
@@ -23,7 +22,8 @@ constexpr double kFlingVelocity = 50;
 PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context)
     : ViewportElement(std::move(control), context),
       root_(std::make_unique<ScrollViewItem>()),
-      content_(new QQuickItem(root_.get())) {
+      content_(new QQuickItem(root_.get())),
+      methods_(this->control(), methods(), {.unknown = "Unknown PageView method: "}) {
     position_.onChanged = [this] { scrolled(); };
     root_->onWheel = [this](double delta) {
         const int to = pageFrom(delta > 0 ? 1 : -1);
@@ -51,14 +51,9 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
                          targetPage_ = to;
                          position_.endDragAt(pixelsOfPage(to), kWheelPageUs, Curve::EaseOut);
                      }};
-    methodListener_ =
-        this->control()->addInvokeMethodListener([this](std::string name, Value args) {
-            return onMethod(std::move(name), std::move(args));
-        });
 }
 
 PageViewControl::~PageViewControl() {
-    control()->removeInvokeMethodListener(methodListener_);
     position_.stop();
     position_.onChanged = nullptr;
 }
@@ -208,31 +203,23 @@ void PageViewControl::reportPage() {
 }
 
 void PageViewControl::animateToPage(double page, const Value& args) {
-    const Map none;
-    const Map& a = args.isMap() ? args.map() : none;
-    const Duration duration = parseDuration(a.get("duration"), animationDuration_);
-    const Curve curve = parseCurve(a.get("curve"), animationCurve_);
+    const Duration duration = parseDuration(argument(args, "duration"), animationDuration_);
+    const Curve curve = parseCurve(argument(args, "curve"), animationCurve_);
     targetPage_ = page;
     position_.animateTo(pixelsOfPage(page), duration.microseconds, curve);
 }
 
-QCoro::Task<Value> PageViewControl::onMethod(std::string name, Value args) {
-    const Map none;
-    const Map& a = args.isMap() ? args.map() : none;
-    if (name == "go_to_page") {
-        animateToPage(double(parseInt(a.get("index"), 0)), args);
-    } else if (name == "jump_to_page") {
-        position_.jumpTo(pixelsOfPage(double(parseInt(a.get("index"), 0))));
-    } else if (name == "jump_to") {
-        position_.jumpTo(parseDouble(a.get("value"), 0.0));
-    } else if (name == "next_page") {
-        animateToPage(pageFrom(1), args);
-    } else if (name == "previous_page") {
-        animateToPage(pageFrom(-1), args);
-    } else {
-        throw ZunaError("Unknown PageView method: " + name);
-    }
-    co_return Value();
+MethodListener::Methods PageViewControl::methods() {
+    auto index = [](const Value& args) { return double(parseInt(argument(args, "index"), 0)); };
+    return {
+        {"go_to_page", MethodListener::now([this, index](const Value& args) { animateToPage(index(args), args); })},
+        {"jump_to_page",
+         MethodListener::now([this, index](const Value& args) { position_.jumpTo(pixelsOfPage(index(args))); })},
+        {"jump_to",
+         MethodListener::now([this](const Value& args) { position_.jumpTo(parseDouble(argument(args, "value"), 0.0)); })},
+        {"next_page", MethodListener::now([this](const Value& args) { animateToPage(pageFrom(1), args); })},
+        {"previous_page", MethodListener::now([this](const Value& args) { animateToPage(pageFrom(-1), args); })},
+    };
 }
 
 }  // namespace zuna

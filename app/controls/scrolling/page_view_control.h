@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QCoroTask>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "controls/core/error_slot.h"
+#include "controls/core/method_listener.h"
 #include "lazy_children.h"
 #include "scroll_position.h"
 #include "viewport_element.h"
@@ -31,7 +31,7 @@ public:
     size_t builtPageCount() const { return pages_.size(); }
 
 private:
-    QCoro::Task<Value> onMethod(std::string name, Value args);
+    MethodListener::Methods methods();
     void animateToPage(double page, const Value& args);
     double pageExtent() const;
     double pixelsOfPage(double page) const;
@@ -51,7 +51,6 @@ private:
     std::vector<ControlPtr> controls_;
     LazyChildren pages_;
     ErrorSlot error_;
-    uint64_t methodListener_ = 0;
 
     bool horizontal_ = true;
     bool reverse_ = false;
@@ -70,6 +69,7 @@ private:
     double viewport_ = 0;               // along the axis
     std::optional<BoxConstraints> constraints_;
     bool layingOut_ = false;
+    MethodListener methods_;
 };
 
 }  // namespace zuna

@@ -11,7 +11,6 @@
 #include "layout/scroll_viewport.h"
 #include "scroll_view_item.h"
 #include "scrollbar_item.h"
-#include "utils/debug_log.h"
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
 #include "utils/parsers/parse_enum.h"
@@ -77,16 +76,15 @@ ScrollableControl::ScrollableControl(ControlPtr control, Mode mode)
       mode_(mode),
       viewItem_(std::make_unique<ScrollViewItem>()),
       contentItem_(new QQuickItem(viewItem_.get())),
-      autoScroller_(position_) {
+      autoScroller_(position_),
+      methods_(control_,
+               {{"scroll_to", MethodListener::now([this](const Value& args) { scrollTo(args); })}},
+               {.logAs = "ScrollableControl"}) {
     position_.onChanged = [this] { positionChanged(); };
     position_.onNotification = [this](const ScrollNotification& n) { notified(n); };
-    methodListener_ = control_->addInvokeMethodListener([this](std::string name, Value args) {
-        return onMethod(std::move(name), std::move(args));
-    });
 }
 
 ScrollableControl::~ScrollableControl() {
-    control_->removeInvokeMethodListener(methodListener_);
     position_.stop();
     position_.onChanged = nullptr;
     position_.onNotification = nullptr;
@@ -203,12 +201,6 @@ void ScrollableControl::positionChanged() {
 
 void ScrollableControl::notified(const ScrollNotification& notification) {
     if (sendsEvents_) notifier_.notify(*control_, notification, steadyMs());
-}
-
-QCoro::Task<Value> ScrollableControl::onMethod(std::string name, Value args) {
-    if (DebugLog::enabled()) debugLog("ScrollableControl." + name + "(" + args.toString() + ")");
-    if (name == "scroll_to") scrollTo(args);
-    co_return Value();
 }
 
 void ScrollableControl::scrollTo(const Value& args) {

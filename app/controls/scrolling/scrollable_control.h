@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QCoroTask>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "auto_scroller.h"
 #include "controls/core/build_context.h"
+#include "controls/core/method_listener.h"
 #include "layout/layout_box.h"
 #include "models/control.h"
 #include "scroll_notifier.h"
@@ -68,7 +68,6 @@ public:
     std::function<void()> onScrolled;
 
 private:
-    QCoro::Task<Value> onMethod(std::string name, Value args);
     void scrollTo(const Value& args);
     // The offset that brings the item's leading edge to the viewport's.
     std::optional<double> offsetToReveal(QQuickItem* target) const;
@@ -93,8 +92,8 @@ private:
     ScrollPosition position_;
     AutoScroller autoScroller_;
     ScrollNotifier notifier_;
-    uint64_t methodListener_ = 0;
     bool layingOut_ = false;
+    MethodListener methods_;  // "scroll_to"; other names are its owner's
 };
 
 }  // namespace zuna
