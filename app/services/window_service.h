@@ -26,7 +26,8 @@ class ZunaBackend;
 //
 // Property passes run one after another: a change during a pass schedules
 // one more pass, however many changes come. Each pass applies, in a fixed
-// order, every property whose value differs from the one last applied.
+// order (the steps of window_steps.h), every property whose value differs
+// from the one last applied.
 class WindowService final : public QObject, public ZunaService {
     Q_OBJECT
 public:

@@ -48,7 +48,8 @@ TEST_F(MethodListenerTest, NamesGoToTheirHandlersAndOthersFailOrAreIgnored) {
     };
     for (const auto& c : cases) {
         MethodListener listener(control, echoing(), {.unknown = c.unknown});
-        EXPECT_EQ(call(control, c.name, c.args), c.answer) << c.name << " " << c.unknown.value_or("(ignored)");
+        EXPECT_EQ(call(control, c.name, c.args), c.answer)
+            << c.name << " " << c.unknown.value_or("(ignored)");
     }
 }
 

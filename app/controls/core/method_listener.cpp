@@ -7,8 +7,9 @@ namespace zuna {
 
 MethodListener::MethodListener(ControlPtr control, Methods methods, Options options)
     : control_(std::move(control)), methods_(std::move(methods)), options_(std::move(options)) {
-    id_ = control_->addInvokeMethodListener(
-        [this](std::string name, Value args) { return dispatch(std::move(name), std::move(args)); });
+    id_ = control_->addInvokeMethodListener([this](std::string name, Value args) {
+        return dispatch(std::move(name), std::move(args));
+    });
 }
 
 MethodListener::MethodListener(ControlPtr control, Methods methods)
