@@ -61,6 +61,17 @@ def _boxes():
             {"_c": "Divider", "_i": 31, "thickness": 4}]}]
 
 
+def _blurred_column():
+    """A column of many rows with boxes that blur what lies behind them."""
+    rows = []
+    for i in range(600):
+        rows.append(text(1000 + i, "row %d" % i))
+        if i % 30 == 0:
+            rows.append({"_c": "Container", "_i": 2000 + i, "blur": [1, 4], "width": 100, "height": 30,
+                         "content": text(3000 + i, "blur")})
+    return {"_c": "Column", "_i": 10, "height": 300, "controls": rows}
+
+
 def _set(id_, name, value):
     return ("patch", id_, [[0], [0, 0, name, value]])
 
@@ -84,6 +95,11 @@ CASES = key_cases() + [
                      [0, 0, "offset", {"x": math.inf, "y": 0}]]),
       _set(27, "scale", {"scale_x": -100.5, "scale_y": 1e6}), _set(29, "scale", -1e6),
       _set(20, "width", INT64_MAX), _set(28, "rotate", {"angle": -math.inf}), ("wait", 3.0)]),
+    # Each blurred box captured every row painted before it, each capture a
+    # layer drawn every frame: the window froze while memory passed 2 GB.
+    ("boxes blurring what lies behind them in a long column",
+     page(_blurred_column(), enable_screenshots=True),
+     [("call", 1, "take_screenshot", {"delay": 0}, 15), ("wait", 3.0)]),
     ("texts that are not UTF-8 inside MessagePack",
      page(text(11, "utf8", key={"_type": "scroll", "value": InvalidUtf8("k")}), title=InvalidUtf8("t")),
      [_set(11, "value", InvalidUtf8("total ")),

@@ -10,8 +10,17 @@
 namespace zuna {
 namespace {
 
-// The items drawn before `target`, outermost level first.
-std::vector<QQuickItem*> itemsBelow(QQuickItem* target) {
+// Whether what the item draws (its own box and its children's) reaches the
+// area, given in the target's coordinates. Items beside the area, such as
+// the other rows of a long column, would otherwise each cost a layer
+// rendered every frame.
+bool reaches(QQuickItem* item, QQuickItem* target, const QRectF& area) {
+    const QRectF drawn = item->boundingRect().united(item->childrenRect());
+    return item->mapRectToItem(target, drawn).intersects(area);
+}
+
+// The items drawn before `target` that reach the area, outermost level first.
+std::vector<QQuickItem*> itemsBelow(QQuickItem* target, const QRectF& area) {
     std::vector<QQuickItem*> below;
     for (QQuickItem* item = target; QQuickItem* parent = item->parentItem(); item = parent) {
         QList<QQuickItem*> siblings = parent->childItems();
@@ -21,7 +30,8 @@ std::vector<QQuickItem*> itemsBelow(QQuickItem* target) {
         for (QQuickItem* sibling : siblings) {
             if (sibling == item) break;
             // Our own layers (and any other invisible helpers) draw nothing.
-            if (sibling->isVisible() && sibling->opacity() > 0) level.push_back(sibling);
+            if (sibling->isVisible() && sibling->opacity() > 0 && reaches(sibling, target, area))
+                level.push_back(sibling);
         }
         below.insert(below.begin(), level.begin(), level.end());
     }
@@ -72,7 +82,7 @@ void Backdrop::refresh() {
     if (const QQuickWindow* window = target_->window())
         clearColor_->setProperty("color", window->color());
     const std::vector<QQuickItem*> below =
-        target_->window() ? itemsBelow(target_) : std::vector<QQuickItem*>{};
+        target_->window() ? itemsBelow(target_, area_) : std::vector<QQuickItem*>{};
     while (captures_.size() > below.size()) {
         delete captures_.back().data();
         captures_.pop_back();

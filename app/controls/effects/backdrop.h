@@ -14,10 +14,13 @@ class ItemFactory;
 // What is drawn under an item before it, as one layer: the items painted
 // earlier than it and each of its ancestors within their parents (earlier
 // siblings, such as a Stack's lower children or a Container's decoration),
-// outermost first, over an area around the item.
+// outermost first, over an area around the item. Only the items whose box
+// or children's boxes reach the area are captured.
 //
-// Limits: an ancestor's own drawing (not its children's) is not seen, and
-// a sibling is captured without its own transform. The common case — an image under a blurred box
+// Limits: an ancestor's own drawing (not its children's) is not seen, a
+// sibling is captured without its own transform, and a sibling that reaches
+// the area only through a grandchild drawn outside its children (a shadow
+// of a nested box) is left out. The common case — an image under a blurred box
 // in a Stack, or a decorated ancestor — is exact.
 class Backdrop {
 public:
