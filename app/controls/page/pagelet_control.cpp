@@ -20,7 +20,8 @@ PageletControl::PageletControl(ControlPtr control, const BuildContext& context)
       scaffold_(new QQuickItem(root_.get())),
       background_(new DecorationItem(scaffold_)),
       bodyItem_(new QQuickItem(scaffold_)),
-      methods_(this->control(), slots_.drawers().methods(), {.unknown = "Unknown Pagelet method: "}) {
+      methods_(this->control(), slots_.drawers().methods(),
+               {.unknown = "Unknown Pagelet method: "}) {
     bodyItem_->setClip(true);
 }
 

@@ -74,7 +74,8 @@ void ViewControl::setTop(bool top) {
 // "scroll_to" on the same control.
 MethodListener::Methods ViewControl::methods() {
     MethodListener::Methods methods = slots_.drawers().methods();
-    methods.emplace("confirm_pop", MethodListener::now([this](const Value& args) { answerPop(args); }));
+    methods.emplace("confirm_pop",
+                    MethodListener::now([this](const Value& args) { answerPop(args); }));
     return methods;
 }
 

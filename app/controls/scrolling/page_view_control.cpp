@@ -212,13 +212,19 @@ void PageViewControl::animateToPage(double page, const Value& args) {
 MethodListener::Methods PageViewControl::methods() {
     auto index = [](const Value& args) { return double(parseInt(argument(args, "index"), 0)); };
     return {
-        {"go_to_page", MethodListener::now([this, index](const Value& args) { animateToPage(index(args), args); })},
-        {"jump_to_page",
-         MethodListener::now([this, index](const Value& args) { position_.jumpTo(pixelsOfPage(index(args))); })},
-        {"jump_to",
-         MethodListener::now([this](const Value& args) { position_.jumpTo(parseDouble(argument(args, "value"), 0.0)); })},
-        {"next_page", MethodListener::now([this](const Value& args) { animateToPage(pageFrom(1), args); })},
-        {"previous_page", MethodListener::now([this](const Value& args) { animateToPage(pageFrom(-1), args); })},
+        {"go_to_page", MethodListener::now([this, index](const Value& args) {
+             animateToPage(index(args), args);
+         })},
+        {"jump_to_page", MethodListener::now([this, index](const Value& args) {
+             position_.jumpTo(pixelsOfPage(index(args)));
+         })},
+        {"jump_to", MethodListener::now([this](const Value& args) {
+             position_.jumpTo(parseDouble(argument(args, "value"), 0.0));
+         })},
+        {"next_page",
+         MethodListener::now([this](const Value& args) { animateToPage(pageFrom(1), args); })},
+        {"previous_page",
+         MethodListener::now([this](const Value& args) { animateToPage(pageFrom(-1), args); })},
     };
 }
 
