@@ -3,8 +3,9 @@
 #include <QQuickItem>
 #include <cmath>
 
+#include "controls/page/page_props.h"
 #include "layout/box_constraints.h"
-#include "utils/parsers/numbers.h"
+#include "utils/theme/record_context.h"
 #include "zuna_app.h"
 #include "zuna_app_errors_handler.h"
 #include "zuna_backend.h"
@@ -21,8 +22,10 @@ ZunaAppControl::ZunaAppControl(ControlPtr control, const BuildContext& context)
       errors_(std::make_shared<ZunaAppErrorsHandler>()) {
     root_->setClip(true);
     const Control& c = *this->control();
+    ZunaAppProps p;
+    readProps(c, propsContext(context), p);
     ZunaBackend& parent = *context.session;
-    std::string url = c.get<std::string>("url", "");
+    std::string url = p.url;
     if (url.empty()) url = "embedded:" + std::to_string(c.id());
 
     ZunaBackendOptions options;
@@ -33,16 +36,16 @@ ZunaAppControl::ZunaAppControl(ControlPtr control, const BuildContext& context)
         this->control()->triggerEvent("connect", Value(bridge_->port));
     }
     options.pageUri = QString::fromStdString(url);
-    options.assetsDir = QString::fromStdString(c.get<std::string>("assets_dir", ""));
-    options.bootScreenName = c.get<std::string>("boot_screen_name", "zuna");
-    if (const Value& boot = c.property("boot_screen_options"); boot.isMap()) options.bootScreenOptions = boot.map();
-    options.appErrorMessage = c.get<std::string>("app_error_message");
+    options.assetsDir = QString::fromStdString(p.assetsDir);
+    options.bootScreenName = p.bootScreenName;
+    if (p.bootScreenOptions.isMap()) options.bootScreenOptions = p.bootScreenOptions.map();
+    options.appErrorMessage = p.appErrorMessage;
     options.controlId = c.id();
     options.parentBackend = &parent;
     options.errorsHandler = errors_;
-    if (auto v = getInt(c, "reconnect_interval_ms")) options.reconnectIntervalMs = int(*v);
-    if (auto v = getInt(c, "reconnect_timeout_ms")) options.reconnectTimeoutMs = int(*v);
-    options.forcePyodide = getBool(c, "force_pyodide", false);
+    if (p.reconnectIntervalMs) options.reconnectIntervalMs = int(*p.reconnectIntervalMs);
+    if (p.reconnectTimeoutMs) options.reconnectTimeoutMs = int(*p.reconnectTimeoutMs);
+    options.forcePyodide = p.forcePyodide;
     options.extensions = parent.options().extensions;
     options.imageCache = parent.options().imageCache;
     // Later changes of these properties do not make a new session: a new
