@@ -18,6 +18,7 @@ them from its thread only.
 
 import difflib
 import enum
+import inspect
 
 from . import codec
 from .snapshots import IMMUTABLE_TYPES, snapshot
@@ -149,16 +150,33 @@ class Control:
     # A part of the control that holds it (a text span, a badge), which the
     # client reads with its holder rather than building on its own.
     _part = False
+    # A typed class's arguments that may be given by position, and every
+    # argument's type hint in signature order (the keyword-only ones after
+    # the positional ones): they make the signature help() and inspect show.
+    _positional = ()
+    _hints = None
 
     def __init_subclass__(cls, **kwargs):
         super().__init_subclass__(**kwargs)
         cls._local_attrs = _python_properties(cls)
+        if "_hints" in vars(cls):
+            cls.__signature__ = _signature(cls._positional, cls._hints)
+        elif "__init__" in vars(cls):
+            cls.__signature__ = None    # a framework class's own constructor shows
 
-    def __init__(self, control_type=None, /, **props):
-        if control_type is not None:
-            self._type = control_type
-        elif self._type is None:
-            raise TypeError("Control needs a type name, e.g. Control('Slider')")
+    def __init__(self, *args, **props):
+        # Typed classes take any keyword here, at the cost of a dict, and
+        # check the names themselves: a signature of some fifty keywords
+        # would cost ten times as much for every control made.
+        if self._properties is None:
+            if len(args) > 1:
+                raise TypeError("Control takes the type name and keywords only")
+            if args:
+                self._type = args[0]
+            elif self._type is None:
+                raise TypeError("Control needs a type name, e.g. Control('Slider')")
+        elif args:
+            self._take_positional(args, props)
         self._id = None
         self._props = {}
         # Last values sent, by property name; None while the client does not
@@ -176,6 +194,19 @@ class Control:
         for name, value in props.items():
             if value is not None:
                 setattr(self, name, value)
+            elif name[0] != "_" and name not in self._local_attrs:
+                self._check_name(name)
+
+    def _take_positional(self, args, props):
+        names = self._positional
+        if len(args) > len(names):
+            raise TypeError("%s takes %d positional argument%s (%s), %d given"
+                            % (self._type, len(names), "" if len(names) == 1 else "s",
+                               ", ".join(names), len(args)))
+        for name, value in zip(names, args):
+            if name in props:
+                raise TypeError("%s got two values for %r" % (self._type, name))
+            props[name] = value
 
     # -- attribute access ----------------------------------------------------
 
@@ -183,7 +214,9 @@ class Control:
         if name[0] == "_" or name in self._local_attrs:
             object.__setattr__(self, name, value)
         else:
-            self._check_name(name)
+            known = self._properties
+            if known is not None and name not in known:
+                self._check_name(name)    # an event, or an error
             self._set(name, value)
 
     def __getattr__(self, name):
@@ -244,8 +277,6 @@ class Control:
             self._set_handler(name, value)
             return
         props = self._props
-        if isinstance(value, enum.Enum):
-            value = value.value
         if value is None:
             if name in self._child_lists:
                 value = ControlList(self, name)
@@ -262,6 +293,10 @@ class Control:
         elif isinstance(value, Control):
             if old is value:
                 return
+        elif isinstance(value, enum.Enum):
+            # Sent, compared and read back as its wire name.
+            self._set(name, value.value)
+            return
         else:
             value = self._coerce(name, value)
             if value is old and isinstance(value, ControlList):
@@ -375,6 +410,17 @@ class Control:
         fails, and TimeoutError when no reply comes in time.
         """
         return await self._require_session().invoke_method(self, name, args, timeout)
+
+
+def _signature(positional, hints):
+    """The signature of a typed class: its positional arguments, then its
+    keyword-only ones, all defaulting to None, with their type hints."""
+    kinds = (inspect.Parameter.POSITIONAL_OR_KEYWORD, inspect.Parameter.KEYWORD_ONLY)
+    params = [inspect.Parameter(name, kinds[name not in positional], default=None, annotation=hint)
+              for name, hint in hints.items()]
+    params.append(inspect.Parameter("data", inspect.Parameter.KEYWORD_ONLY, default=None,
+                                    annotation="Any"))
+    return inspect.Signature(params, return_annotation=None)
 
 
 def _python_properties(cls):

@@ -6,6 +6,7 @@ import typing
 import pytest
 
 import zuna
+import zuna.types
 from zuna import Card, CardVariant, Column, Control, Text, TextSpan
 
 
@@ -59,14 +60,25 @@ def control_classes():
 
 
 @pytest.mark.parametrize("cls", control_classes(), ids=lambda c: c.__name__)
-def test_every_class_signature_names_its_properties_with_resolvable_hints(cls):
-    init = cls.__init__
-    hints = typing.get_type_hints(init)
-    params = inspect.signature(init).parameters
+def test_every_class_signature_names_its_properties_with_hints_that_resolve(cls):
+    # What help(), editors and type checkers show: each property and event a
+    # parameter, each hint a name the package defines.
+    params = inspect.signature(cls).parameters
+    names = vars(zuna.types) | vars(zuna.generated) | {"Any": typing.Any}
     for name in cls._properties:
         if not name.startswith("_") and cls is not zuna.Page:
             assert name in params, name
-            assert name in hints, name
     for event in cls._events:
         if cls is not zuna.Page:
             assert "on_" + event in params
+    for param in params.values():
+        if param.annotation is not inspect.Parameter.empty:
+            eval(param.annotation, names)
+
+
+def test_positional_arguments_are_checked():
+    assert Text("a").value == "a"
+    with pytest.raises(TypeError, match="1 positional argument"):
+        Text("a", "b")
+    with pytest.raises(TypeError, match="two values"):
+        Text("a", value="b")

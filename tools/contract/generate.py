@@ -47,7 +47,8 @@ def stale_python(files):
         except FileNotFoundError:
             stale.append(name)
     if os.path.isdir(PYTHON_OUT):
-        stale += sorted(n for n in os.listdir(PYTHON_OUT) if n.endswith(".py") and n not in files)
+        stale += sorted(n for n in os.listdir(PYTHON_OUT)
+                        if n.endswith((".py", ".pyi")) and n not in files)
     return stale
 
 

@@ -61,12 +61,22 @@ def enums_module(enums):
     return "\n".join(out).rstrip() + "\n"
 
 
-def _method(method, indent="    "):
+def _method_signature(method):
+    """(parameters, result hint) of a method."""
     params = ["self"]
     for arg in method.args:
         hint = _hint(arg.kind)
         params.append(f"{arg.name}: {hint} | None = None" if arg.optional else f"{arg.name}: {hint}")
-    result = "Any" if method.result not in ("none",) else "None"
+    return params, "Any" if method.result not in ("none",) else "None"
+
+
+def _method_stub(method):
+    params, result = _method_signature(method)
+    return f"    async def {method.name}({', '.join(params)}) -> {result}: ..."
+
+
+def _method(method, indent="    "):
+    params, result = _method_signature(method)
     head = f"{indent}async def {method.name}({', '.join(params)}) -> {result}:"
     if len(head) <= 100:
         lines = [head]
@@ -135,6 +145,13 @@ def _arguments(props):
     return [p for p in props if not p.name.startswith("_")]
 
 
+def _signature_parts(d):
+    """(positional properties, keyword-only properties, events) in signature order."""
+    positional = [p for name in d.positional for p in d.props if p.name == name]
+    keywords = [p for p in _arguments(_ordered(d.props, d.own_props)) if p not in positional]
+    return positional, keywords, _ordered(d.events, d.own_events)
+
+
 def _control_class(d, groups):
     mixins = [_class_name(g) for g in d.groups if groups[g].methods]
     bases = ", ".join(mixins + ["Control"])
@@ -150,32 +167,58 @@ def _control_class(d, groups):
     if d.part:
         # Read by the control that holds it; no element of its own.
         out.append("    _part = True")
-    out += ["", "    def __init__(", "        self,"]
-    positional = [p for name in d.positional for p in d.props if p.name == name]
-    for p in positional:
-        out.append(f"        {p.name}: {_hint(p.kind, p.enum)} | None = None,")
-    out.append("        *,")
-    keywords = [p for p in _arguments(_ordered(d.props, d.own_props)) if p not in positional]
-    events = _ordered(d.events, d.own_events)
-    for p in keywords:
-        out.append(f"        {p.name}: {_hint(p.kind, p.enum)} | None = None,")
-    for e in events:
-        out.append(f"        on_{e.name}: EventHandler | None = None,")
-    out += ["        **unknown: Never,", "    ) -> None:"]
-    given = [f"{p.name}={p.name}" for p in positional + keywords] + \
-        [f"on_{e.name}=on_{e.name}" for e in events] + ["**unknown"]
-    out += _wrap("super().__init__(" + ", ".join(given) + ")", "        ", width=100)
+    positional, keywords, events = _signature_parts(d)
+    out.append(f"    _positional = {tuple(p.name for p in positional)!r}")
+    hints = [f"{p.name!r}: {_hint(p.kind, p.enum)!r}," for p in positional + keywords] + \
+        [f"'on_{e.name}': 'EventHandler'," for e in events]
+    out += ["    _hints = {"] + [f"        {h}" for h in hints] + ["    }"]
     for m in d.own_methods:
         out.append("")
         out += _method(m)
     return out
 
 
+def _stub_class(d, groups):
+    """The class as editors and type checkers see it: its full signature."""
+    mixins = [_class_name(g) for g in d.groups if groups[g].methods]
+    out = ["", f"class {d.type}({', '.join(mixins + ['Control'])}):", "    def __init__(", "        self,"]
+    positional, keywords, events = _signature_parts(d)
+    for p in positional:
+        out.append(f"        {p.name}: {_hint(p.kind, p.enum)} | None = None,")
+    out.append("        *,")
+    for p in keywords:
+        out.append(f"        {p.name}: {_hint(p.kind, p.enum)} | None = None,")
+    out.append("        data: Any = None,")
+    for e in events:
+        out.append(f"        on_{e.name}: EventHandler | None = None,")
+    out += ["        **unknown: Never,", "    ) -> None: ..."]
+    for p in keywords + positional:
+        out.append(f"    {p.name}: {_hint(p.kind, p.enum)} | None")
+    out += [_method_stub(m) for m in d.own_methods]
+    return out
+
+
+def stub_module(family, declarations, groups):
+    out = [f'"""The {family} controls, as type checkers see them (generated)."""', "",
+           "from typing import Any, Never", "", "from ..control import Control",
+           "from ..types import *"]
+    used_enums = sorted({p.enum for d in declarations for p in d.props if p.enum})
+    used_groups = sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods})
+    if used_enums:
+        out.append(f"from .enums import {', '.join(used_enums)}")
+    if used_groups:
+        out.append(f"from .groups import {', '.join(used_groups)}")
+    out.append("")
+    for d in declarations:
+        out += _stub_class(d, groups)
+    return "\n".join(out).rstrip() + "\n"
+
+
 def family_module(family, declarations, groups):
     used_enums = sorted({p.enum for d in declarations for p in d.props if p.enum})
     used_groups = sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods})
     out = [HEADER.format(doc=f"The {family} controls."), "from __future__ import annotations", "",
-           "from typing import Any, Never", "", "from ..control import Control, method_args",
+           "from typing import Any", "", "from ..control import Control, method_args",
            "from ..types import *  # noqa: F401,F403"]
     if used_enums:
         out.append(f"from .enums import {', '.join(used_enums)}  # noqa: F401")
@@ -206,6 +249,7 @@ def python_files(declarations, groups, enums):
     for d in declarations.values():
         by_family.setdefault(d.family, []).append(d)
     files = {f"{family}.py": family_module(family, ds, groups) for family, ds in by_family.items()}
+    files.update({f"{family}.pyi": stub_module(family, ds, groups) for family, ds in by_family.items()})
     files["groups.py"] = groups_module(groups)
     files["enums.py"] = enums_module(enums)
     files["__init__.py"] = package_module(by_family, enums.keys())
