@@ -11,8 +11,9 @@
 #include "controls/core/build_owner.h"
 #include "controls/core/element.h"
 #include "controls/core/method_listener.h"
+#include "controls/page/page_props.h"
+#include "current_props.h"
 #include "utils/parsers/durations.h"
-#include "utils/parsers/numbers.h"
 
 namespace zuna {
 namespace {
@@ -22,7 +23,7 @@ constexpr double kMaxPixelRatio = 4;
 PageCaptures::PageCaptures(Element& page, QQuickItem& root) : page_(page), root_(root) {}
 
 bool PageCaptures::enabled() const {
-    return getBool(*page_.control(), "enable_screenshots", false);
+    return currentProps<PageProps>(*page_.control(), page_.context()).enableScreenshots;
 }
 
 QCoro::Task<Value> PageCaptures::takeScreenshot(Value args) {

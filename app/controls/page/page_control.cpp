@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <algorithm>
-#include <cctype>
 
 #include "boot_screen_layer.h"
 #include "controls/core/build_owner.h"
@@ -14,7 +12,6 @@
 #include "user_fonts.h"
 #include "utils/debug_log.h"
 #include "utils/error.h"
-#include "utils/parsers/numbers.h"
 #include "zuna_backend.h"
 
 namespace zuna {
@@ -30,21 +27,6 @@ const char* lifecycleName(Qt::ApplicationState state) {
     return "inactive";
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// The first platform whose name matches, windows when none does.
-std::string platformOf(const Control& page) {
-    const std::string given = page.get<std::string>("platform", "");
-    for (const char* name : {"android", "fuchsia", "iOS", "linux", "macOS", "windows"}) {
-        if (equalsIgnoringCase(given, name)) return name;
-    }
-    return "windows";
-}
-
 AssetLocation assetsOf(const ZunaBackend& session) {
     return {session.options().pageUri.toStdString(), session.options().assetsDir.toStdString()};
 }
@@ -52,7 +34,7 @@ AssetLocation assetsOf(const ZunaBackend& session) {
 }  // namespace
 
 PageControl::PageControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
       navigation_(*this, *root_),
       themes_(*root_),
@@ -95,27 +77,30 @@ QQuickItem* PageControl::item() const {
     return root_.get();
 }
 
-void PageControl::update() {
+void PageControl::apply() {
+    const PageProps& p = props();
     const Control& page = *control();
     debugLog("Page.build: " + std::to_string(page.id()));
     ZunaBackend& session = *context().session;
-    const std::string platform = platformOf(page);
-    design_ = page.adaptive().value_or(false) && (platform == "iOS" || platform == "macOS") ? Design::Cupertino
-                                                                                           : Design::Material;
+    // "adaptive" through the control, which fails the build on a value that
+    // is not a bool (the declared field would take it as unset).
+    const bool apple = p.platform == TargetPlatform::IOS || p.platform == TargetPlatform::MacOS;
+    design_ = page.adaptive().value_or(false) && apple ? Design::Cupertino : Design::Material;
     // The page themes everything below it.
     BuildContext below = context();
-    below.theme = themes_.update(*control(), assetsOf(session), session.darkBrightness());
-    below.rtl = getBool(page, "rtl", false);
+    below.theme = themes_.update(*control(), p, assetsOf(session), session.darkBrightness());
+    below.rtl = p.rtl;
     showSemantics(below.theme);
 
-    UserFonts::load(page, assetsOf(session), [owner = context().owner] { owner->scheduleLayout(); });
-    navigation_.showViews(below);
+    UserFonts::load(p.fonts, assetsOf(session), [owner = context().owner] { owner->scheduleLayout(); });
+    navigation_.showViews(p.views, below);
     showBootScreen();
     navigation_.watchWindow();
     watchKeyboard();
     services_.update(page);
     // Behind the views, the theme's background, unless the window service
-    // paints the window's own (the title is the window service's too).
+    // paints the window's own (the title is the window service's too). The
+    // window control counts hidden too: its "visible" is the window's.
     const ControlPtr windowControl = page.child("window", false);
     QQuickWindow* window = root_->window();
     if (window && !(windowControl && !windowControl->property("bgcolor").isNil())) {
@@ -125,7 +110,7 @@ void PageControl::update() {
 }
 
 void PageControl::showSemantics(const theme::ThemePtr& theme) {
-    if (!getBool(*control(), "show_semantics_debugger", false)) {
+    if (!props().showSemanticsDebugger) {
         semantics_.reset();
         return;
     }
@@ -140,7 +125,7 @@ void PageControl::showBootScreen() {
 }
 
 void PageControl::watchKeyboard() {
-    if (control()->hasEventHandler("keyboard_event")) {
+    if (props().onKeyboardEvent) {
         keyboard_->attach(root_->window());
     } else {
         keyboard_->detach();

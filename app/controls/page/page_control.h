@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
 #include "controls/core/method_listener.h"
+#include "controls/page/page_props.h"
 #include "page_captures.h"
 #include "page_metrics.h"
 #include "page_navigation.h"
@@ -24,7 +25,7 @@ class SemanticsOverlay;
 // window; the page itself keeps the title, fonts, the boot screen, keyboard
 // and lifecycle events, the accessibility overlay, the page methods and the
 // page's services (its "_services" registry and its "window").
-class PageControl final : public Element {
+class PageControl final : public DeclaredElement<PageProps> {
 public:
     PageControl(ControlPtr control, const BuildContext& context);
     ~PageControl() override;
@@ -32,7 +33,10 @@ public:
     QQuickItem* item() const override;
     // Writes build lines of its own.
     std::optional<std::string> buildLogName() const override { return std::nullopt; }
-    void update() override;
+    void apply() override;
+    // The session's brightness, loading and errors, the views' pops and the
+    // window all change what it shows.
+    bool alwaysApply() const override { return true; }
     Size layout(const BoxConstraints& constraints) override;
 
     enum class Design { Material, Cupertino };

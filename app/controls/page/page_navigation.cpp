@@ -9,11 +9,12 @@
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
 #include "controls/core/element.h"
+#include "controls/page/page_props.h"
+#include "current_props.h"
 #include "routing/deep_link_bootstrap.h"
 #include "routing/route_uri.h"
 #include "utils/debug_log.h"
 #include "utils/event_watch.h"
-#include "utils/parsers/numbers.h"
 #include "zuna_backend.h"
 
 namespace zuna {
@@ -55,10 +56,8 @@ void PageNavigation::setRoute(const std::string& route) {
     page_.context().session->onRouteUpdated(route);
 }
 
-void PageNavigation::showViews(const BuildContext& below) {
-    const Control& page = *page_.control();
-    debugLog("Page navigator build: " + std::to_string(page.id()));
-    const auto views = page.children("views");
+void PageNavigation::showViews(const std::vector<ControlPtr>& views, const BuildContext& below) {
+    debugLog("Page navigator build: " + std::to_string(page_.control()->id()));
     std::set<std::string> keys;
     std::string routes;
     for (const auto& view : views) {
@@ -122,7 +121,7 @@ void PageNavigation::markPopped(const std::string& route) {
 }
 
 void PageNavigation::popConfirmed(const Control& view) {
-    const auto views = page_.control()->children("views");
+    const auto views = currentProps<PageProps>(*page_.control(), page_.context()).views;
     if (!views.empty() && views.front().get() == &view) {
         // Leaving the first view is leaving the application's navigation,
         // which a desktop window does not do by itself.
@@ -139,10 +138,9 @@ bool PageNavigation::handleBack() {
     const Control& view = *top.control();
     auto* element = dynamic_cast<ViewControl*>(top.element());
     if (element && element->dismissDrawer()) return true;
-    const bool canPop = getBool(view, "can_pop", true);
-    const bool asks = view.hasEventHandler("confirm_pop");
-    if (!canPop) {
-        if (!asks) return false;
+    const ViewProps props = currentProps<ViewProps>(view, page_.context());
+    if (!props.canPop) {
+        if (!props.onConfirmPop) return false;
         if (element) element->confirmPop();
         return true;
     }

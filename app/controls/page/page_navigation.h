@@ -33,8 +33,8 @@ public:
     void start();
     void setRoute(const std::string& route);
 
-    // Brings the views in step with the page's "views", themed by below.
-    void showViews(const BuildContext& below);
+    // Brings the views in step with the page's, themed by below.
+    void showViews(const std::vector<ControlPtr>& views, const BuildContext& below);
     size_t viewCount() const { return views_.size(); }
     void layout(Size size);
 

@@ -11,21 +11,22 @@ constexpr Duration kThemeAnimation{200'000};
 
 PageThemes::PageThemes(QQuickItem& page) : fade_(page) {}
 
-theme::ThemePtr PageThemes::update(Control& page, const AssetLocation& assets, bool darkPlatform) {
-    build(page, assets);
+theme::ThemePtr PageThemes::update(Control& page, const PageProps& props,
+                                   const AssetLocation& assets, bool darkPlatform) {
+    build(props, assets);
     cache(page);
     darkPlatform_ = darkPlatform;
-    const auto mode = theme::getThemeMode(page);
+    const std::optional<ThemeMode> mode = props.themeMode;
     const bool light =
         mode == ThemeMode::Light || ((!mode || mode == ThemeMode::System) && !darkPlatform_);
     theme::ThemePtr theme = light ? light_ : dark_;
-    show(page, theme);
+    show(props, theme);
     return theme;
 }
 
-void PageThemes::build(const Control& page, const AssetLocation& assets) {
-    const Value& record = page.property("theme");
-    const Value& darkRecord = page.property("dark_theme");
+void PageThemes::build(const PageProps& props, const AssetLocation& assets) {
+    const Value& record = props.theme;
+    const Value& darkRecord = props.darkTheme;
     // Each theme is built again only when its own record changed, so that the
     // other keeps its identity: no fade, cache write or rebuild for it.
     const bool newLight = !light_ || record != themeRecord_;
@@ -51,10 +52,10 @@ void PageThemes::cache(Control& page) {
     if (!changed.empty()) page.updateProperties(changed, false, false);
 }
 
-void PageThemes::show(const Control& page, const theme::ThemePtr& theme) {
+void PageThemes::show(const PageProps& props, const theme::ThemePtr& theme) {
     if (shown_ && theme != shown_) {
         const auto style =
-            getAnimationStyle(page, "theme_animation_style").value_or(AnimationStyle{});
+            parseAnimationStyle(props.themeAnimationStyle).value_or(AnimationStyle{});
         fade_.start(style.duration.value_or(kThemeAnimation), style.curve.value_or(Curve::Linear));
     }
     shown_ = theme;

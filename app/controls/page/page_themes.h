@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/page/page_props.h"
 #include "models/control.h"
 #include "theme_fade.h"
 #include "utils/parsers/image_source.h"
@@ -17,9 +18,10 @@ class PageThemes {
 public:
     explicit PageThemes(QQuickItem& page);
 
-    // The theme in force. Call before the elements below take it: the fade
-    // starts from the frame they show now.
-    theme::ThemePtr update(Control& page, const AssetLocation& assets, bool darkPlatform);
+    // The theme in force for the page's props. Call before the elements
+    // below take it: the fade starts from the frame they show now.
+    theme::ThemePtr update(Control& page, const PageProps& props, const AssetLocation& assets,
+                           bool darkPlatform);
     // Whether the theme in force was picked for that brightness of the platform.
     bool pickedFor(bool darkPlatform) const { return darkPlatform == darkPlatform_; }
 
@@ -27,9 +29,9 @@ public:
     const theme::ThemePtr& dark() const { return dark_; }
 
 private:
-    void build(const Control& page, const AssetLocation& assets);
+    void build(const PageProps& props, const AssetLocation& assets);
     void cache(Control& page);
-    void show(const Control& page, const theme::ThemePtr& theme);
+    void show(const PageProps& props, const theme::ThemePtr& theme);
 
     Value themeRecord_, darkRecord_;
     theme::ThemePtr light_, dark_;

@@ -7,7 +7,7 @@
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
-#include "utils/parsers/colors.h"
+#include "utils/theme/theme.h"
 
 namespace zuna {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kNoContent = "Pagelet.content must be provided and visible
 }
 
 PageletControl::PageletControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
       scaffold_(new QQuickItem(root_.get())),
       background_(new DecorationItem(scaffold_)),
@@ -31,16 +31,16 @@ QQuickItem* PageletControl::item() const {
     return root_.get();
 }
 
-void PageletControl::update() {
-    const Control& c = *control();
+void PageletControl::apply() {
+    const PageletProps& p = props();
     BoxDecoration background;
-    background.color = getColor(c, "bgcolor", context().theme.get());
+    background.color = p.bgcolor;
     if (!background.color && context().theme) {
         background.color = context().theme->color(theme::ThemeColor::ScaffoldBackground);
     }
     background_->setDecoration(background);
-    content_.reconcile(c.child("content"), context(), bodyItem_, host());
-    slots_.reconcile(c, context(), scaffold_, host());
+    content_.reconcile(p.content, context(), bodyItem_, host());
+    slots_.reconcile(ScaffoldParts::of(p), context(), scaffold_, host());
     // A drawer slides in from the pagelet's edge, not the window's.
     root_->setClip(slots_.drawers().any());
     if (!content_) {

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 #include "controls/core/method_listener.h"
+#include "controls/page/page_props.h"
 #include "scaffold_slots.h"
 
 namespace zuna {
@@ -15,13 +16,13 @@ class DecorationItem;
 // A view-like scaffold placed anywhere in a page: bars, floating button and
 // its "content" as the body. It needs a height: with an unbounded one and no
 // "height" it shows an error element instead.
-class PageletControl final : public Element {
+class PageletControl final : public DeclaredElement<PageletProps> {
 public:
     PageletControl(ControlPtr control, const BuildContext& context);
     ~PageletControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
     Size layout(const BoxConstraints& constraints) override;
 
 private:

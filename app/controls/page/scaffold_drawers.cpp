@@ -88,8 +88,8 @@ ScaffoldDrawers::Panel& ScaffoldDrawers::panel(Side side) const {
     return side == Side::Start ? *start_ : *end_;
 }
 
-void ScaffoldDrawers::reconcile(const Control& owner, const BuildContext& context, QQuickItem* parent,
-                                ControlHost* host) {
+void ScaffoldDrawers::reconcile(const ControlPtr& start, const ControlPtr& end,
+                                const BuildContext& context, QQuickItem* parent, ControlHost* host) {
     layer_->setParentItem(parent);
     rtl_ = context.rtl;
     if (context.theme) {
@@ -99,7 +99,7 @@ void ScaffoldDrawers::reconcile(const Control& owner, const BuildContext& contex
     }
     for (Side side : {Side::Start, Side::End}) {
         Panel& p = panel(side);
-        p.control = owner.child(side == Side::Start ? "drawer" : "end_drawer");
+        p.control = side == Side::Start ? start : end;
         p.host.reconcile(p.control, context, layer_.get(), host);
         if (!p.control) {
             p.animation.stop();

@@ -26,7 +26,9 @@ public:
     ScaffoldDrawers();
     ~ScaffoldDrawers();
 
-    void reconcile(const Control& owner, const BuildContext& context, QQuickItem* parent, ControlHost* host);
+    // The drawers are the owner's "drawer" and "end_drawer".
+    void reconcile(const ControlPtr& start, const ControlPtr& end, const BuildContext& context,
+                   QQuickItem* parent, ControlHost* host);
     // Covers the scaffold; each drawer is as tall as the scaffold and leaves
     // a strip of scrim to click.
     void layout(Size size);

@@ -11,17 +11,15 @@ namespace {
 constexpr double kFloatingButtonMargin = 16;
 }
 
-void ScaffoldSlots::reconcile(const Control& owner, const BuildContext& context, QQuickItem* parent,
-                              ControlHost* host) {
-    ControlPtr bar = owner.child("appbar");
+void ScaffoldSlots::reconcile(const ScaffoldParts& parts, const BuildContext& context,
+                              QQuickItem* parent, ControlHost* host) {
     // The bar is drawn by the scaffold's owner: its changes rebuild the owner.
-    if (bar) bar->setNotifyParent(true);
-    appBar_.reconcile(bar, context, parent, host);
-    ControlPtr bottom = owner.child("navigation_bar");
-    if (!bottom) bottom = owner.child("bottom_appbar");
-    bottomBar_.reconcile(bottom, context, parent, host);
-    floatingButton_.reconcile(owner.child("floating_action_button"), context, parent, host);
-    drawers_.reconcile(owner, context, parent, host);
+    if (parts.appbar) parts.appbar->setNotifyParent(true);
+    appBar_.reconcile(parts.appbar, context, parent, host);
+    bottomBar_.reconcile(parts.navigationBar ? parts.navigationBar : parts.bottomAppbar, context, parent,
+                         host);
+    floatingButton_.reconcile(parts.floatingActionButton, context, parent, host);
+    drawers_.reconcile(parts.drawer, parts.endDrawer, context, parent, host);
 }
 
 QRectF ScaffoldSlots::layout(Size size) {

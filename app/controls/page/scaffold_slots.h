@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include "controls/core/child_hosts.h"
+#include "models/control.h"
 #include "scaffold_drawers.h"
 #include "utils/parsers/geometry.h"
 
@@ -10,17 +11,28 @@ class QQuickItem;
 
 namespace zuna {
 
-class Control;
 class ControlHost;
 struct BuildContext;
 
-// The bars and the floating button around a scaffold's body ("appbar",
-// "navigation_bar" or else "bottom_appbar", "floating_action_button") and
+// The controls a scaffold places around its body, as the props of a view or
+// a pagelet hold them.
+struct ScaffoldParts {
+    ControlPtr appbar, navigationBar, bottomAppbar, floatingActionButton, drawer, endDrawer;
+
+    template <typename Props>
+    static ScaffoldParts of(const Props& p) {
+        return {p.appbar, p.navigationBar, p.bottomAppbar, p.floatingActionButton, p.drawer, p.endDrawer};
+    }
+};
+
+// The bars and the floating button around a scaffold's body (the app bar,
+// the navigation bar or else the bottom app bar, the floating button) and
 // its drawers, as views and pagelets have them. Slots take whatever element
 // their control builds.
 class ScaffoldSlots {
 public:
-    void reconcile(const Control& owner, const BuildContext& context, QQuickItem* parent, ControlHost* host);
+    void reconcile(const ScaffoldParts& parts, const BuildContext& context, QQuickItem* parent,
+                   ControlHost* host);
     // Lays the bars out across the width and the floating button at the
     // bottom end of the body; returns where the body goes.
     QRectF layout(Size size);

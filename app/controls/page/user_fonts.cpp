@@ -40,8 +40,7 @@ void fail(const std::string& family, const std::string& error) {
 
 }  // namespace
 
-void UserFonts::load(const Control& page, const AssetLocation& assets, std::function<void()> done) {
-    const Value& fonts = page.property("fonts");
+void UserFonts::load(const Value& fonts, const AssetLocation& assets, std::function<void()> done) {
     if (!fonts.isMap()) return;
     for (const auto& [key, value] : fonts.map()) {
         if (!key.isText() || !value.isText()) continue;

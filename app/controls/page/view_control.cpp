@@ -9,11 +9,8 @@
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
-#include "utils/parsers/colors.h"
 #include "utils/parsers/decoration.h"
-#include "utils/parsers/geometry_parsers.h"
-#include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
+#include "utils/theme/theme.h"
 #include "zuna_backend.h"
 
 namespace zuna {
@@ -28,7 +25,7 @@ struct ViewControl::PendingPop {
 };
 
 ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
-    : Element(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
       background_(new DecorationItem(root_.get())),
       decoration_(new DecorationItem(root_.get())),
@@ -117,31 +114,31 @@ void ViewControl::watch(ControlPtr& watched, uint64_t& listener, ControlPtr now)
     }
 }
 
-void ViewControl::update() {
-    const Control& c = *control();
-    debugLog("View.build: " + std::to_string(c.id()));
+void ViewControl::apply() {
+    const ViewProps& p = props();
+    debugLog("View.build: " + std::to_string(control()->id()));
     const ThemeLookup* theme = context().theme.get();
     BoxDecoration background;
-    background.color = getColor(c, "bgcolor", theme);
+    background.color = p.bgcolor;
     if (!background.color && context().theme) {
         background.color = context().theme->color(theme::ThemeColor::ScaffoldBackground);
     }
     background_->setDecoration(background);
     const auto& options = context().session->options();
     const DecorationContext decorations{theme, {options.pageUri.toStdString(), options.assetsDir.toStdString()}};
-    decoration_->setDecoration(getBoxDecoration(c, "decoration", decorations));
-    foreground_->setDecoration(getBoxDecoration(c, "foreground_decoration", decorations));
+    decoration_->setDecoration(parseBoxDecoration(p.decoration, decorations));
+    foreground_->setDecoration(parseBoxDecoration(p.foregroundDecoration, decorations));
 
     bodyParams_.direction = Axis::Vertical;
-    bodyParams_.main = getEnum<MainAxisAlignment>(c, "vertical_alignment", MainAxisAlignment::Start);
-    bodyParams_.cross = getEnum<CrossAxisAlignment>(c, "horizontal_alignment", CrossAxisAlignment::Start);
-    bodyParams_.spacing = getDouble(c, "spacing", 10.0);
+    bodyParams_.main = p.verticalAlignment;
+    bodyParams_.cross = p.horizontalAlignment;
+    bodyParams_.spacing = p.spacing;
     bodyParams_.rtl = context().rtl;
-    padding_ = getEdgeInsets(c, "padding", EdgeInsets::all(10));
+    padding_ = p.padding.value_or(EdgeInsets::all(10));
     bodyScroll_.update(context(), Axis::Vertical);
-    body_.reconcile(c.children("controls"), context(), bodyScroll_.contentItem(), host());
+    body_.reconcile(p.controls, context(), bodyScroll_.contentItem(), host());
 
-    slots_.reconcile(c, context(), root_.get(), host());
+    slots_.reconcile(ScaffoldParts::of(p), context(), root_.get(), host());
 
     // The page's overlay and open dialogs live on the top view only.
     const ControlPtr& page = context().session->page();

@@ -4,8 +4,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "controls/core/child_hosts.h"
-#include "controls/core/element.h"
+#include "controls/core/declared_element.h"
 #include "controls/core/method_listener.h"
+#include "controls/page/page_props.h"
 #include "controls/scrolling/scrollable_control.h"
 #include "layout/flex_layout.h"
 #include "scaffold_slots.h"
@@ -26,7 +27,7 @@ public:
 // One screen of the page: a scaffold with an app bar slot, the body (a
 // padded column of the view's controls), bottom bar and floating button
 // slots, and, on the top view, the page's overlay and dialogs above the body.
-class ViewControl final : public Element {
+class ViewControl final : public DeclaredElement<ViewProps> {
 public:
     ViewControl(ControlPtr control, const BuildContext& context);
     ~ViewControl() override;
@@ -34,7 +35,10 @@ public:
     QQuickItem* item() const override;
     // Writes build lines of its own.
     std::optional<std::string> buildLogName() const override { return std::nullopt; }
-    void update() override;
+    void apply() override;
+    // Its look depends on more than its props: whether it is on top, and the
+    // page's overlay and dialogs.
+    bool alwaysApply() const override { return true; }
     Size layout(const BoxConstraints& constraints) override;
 
     // The page tells its last view that it carries the overlay.

@@ -20,7 +20,7 @@ constexpr double kFlingVelocity = 50;
 }  // namespace
 
 PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context)
-    : ViewportElement(std::move(control), context),
+    : DeclaredElement(std::move(control), context),
       root_(std::make_unique<ScrollViewItem>()),
       content_(new QQuickItem(root_.get())),
       methods_(this->control(), methods(), {.unknown = "Unknown PageView method: "}) {
@@ -62,23 +62,23 @@ QQuickItem* PageViewControl::item() const {
     return root_.get();
 }
 
-void PageViewControl::update() {
-    const Control& c = *control();
-    horizontal_ = getBool(c, "horizontal", true);
-    reverse_ = getBool(c, "reverse", false);
-    padEnds_ = getBool(c, "pad_ends", true);
-    implicitScrolling_ = getBool(c, "implicit_scrolling", false);
-    snap_ = getBool(c, "snap", true);
-    const bool keepPage = getBool(c, "keep_page", true);
-    const double fraction = std::max(0.01, getDouble(c, "viewport_fraction", 1.0));
-    animationDuration_ = getDuration(c, "animation_duration", Duration{1'000'000});
-    animationCurve_ = getCurve(c, "animation_curve", Curve::Ease);
+void PageViewControl::apply() {
+    const PageViewProps& p = props();
+    horizontal_ = p.horizontal;
+    reverse_ = p.reverse;
+    padEnds_ = p.padEnds;
+    implicitScrolling_ = p.implicitScrolling;
+    snap_ = p.snap;
+    const bool keepPage = p.keepPage;
+    const double fraction = std::max(0.01, p.viewportFraction);
+    animationDuration_ = parseDuration(p.animationDuration, Duration{1'000'000});
+    animationCurve_ = parseCurve(p.animationCurve, Curve::Ease);
     root_->setHorizontal(horizontal_);
     root_->setClip(true);
 
-    controls_ = c.children("controls");
+    controls_ = p.controls;
     pages_.setContext(context());
-    const int index = int(getInt(c, "selected_index", 0));
+    const int index = int(p.selectedIndex);
     const bool newController = appliedIndex_ && (keepPage != keepPage_ || fraction != fraction_);
     keepPage_ = keepPage;
     fraction_ = fraction;

@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 #include "controls/core/method_listener.h"
+#include "controls/scrolling/scrolling_props.h"
 #include "lazy_children.h"
 #include "scroll_position.h"
 #include "viewport_element.h"
@@ -19,13 +21,17 @@ class ScrollViewItem;
 // time; "change" reports the page nearest to the start of the view
 // whenever that changes. Only the pages in view (and their neighbours,
 // with "implicit_scrolling") are built.
-class PageViewControl final : public ViewportElement {
+class PageViewControl final : public DeclaredElement<PageViewProps, ViewportElement> {
 public:
     PageViewControl(ControlPtr control, const BuildContext& context);
     ~PageViewControl() override;
 
     QQuickItem* item() const override;
-    void update() override;
+    void apply() override;
+    // The page in view is the user's too: it is written back to
+    // "selected_index", so the program's index may equal the one last
+    // applied and still differ from the page shown.
+    bool alwaysApply() const override { return true; }
     Size layout(const BoxConstraints& constraints) override;
 
     size_t builtPageCount() const { return pages_.size(); }

@@ -71,6 +71,16 @@ TEST_F(PageViewTest, ANewSelectedIndexFromTheProgramJumpsWithoutAnEcho) {
     EXPECT_TRUE(changes().empty());
 }
 
+// The user's page is stored as "selected_index" on the client alone: the
+// program's next index may be the one it sent before, and still moves.
+TEST_F(PageViewTest, TheProgramsIndexMovesEvenWhenItIsTheOneItSentBefore) {
+    showPages(R"("selected_index": 0)");
+    EXPECT_TRUE(invoke(4, "jump_to_page", R"({"index": 2})").isNil());
+    ASSERT_TRUE(runUntil([&] { return pageInView() == 2; }));
+    change(4, R"({"selected_index": 0})");
+    EXPECT_EQ(pageInView(), 0);
+}
+
 TEST_F(PageViewTest, TheWheelTurnsOnePage) {
     showPages("\"horizontal\": true");
     wheelOver(4, 1, Qt::Horizontal);
