@@ -49,6 +49,15 @@ Value control(const char* type, int64_t id, Map props) {
     return Value(std::move(props));
 }
 
+// A patch that replaces one property of one control.
+Message setProperty(int64_t id, const char* name, Value value) {
+    return Message{MessageAction::patchControl,
+                   Map{{"id", id},
+                       {"patch", Value(List{Value(List{Value(int64_t(0))}),
+                                            Value(List{Value(int64_t(0)), Value(int64_t(0)), Value(name),
+                                                       std::move(value)})})}}};
+}
+
 // A view of `count` containers, each holding a text.
 Map pageOfContainers(int count, int64_t firstId) {
     List controls;
@@ -224,11 +233,7 @@ int main(int argc, char** argv) {
         while (!c.showsControl(101)) c.waitFrame();
         std::vector<double> latencies;
         for (int i = 0; i < 300; ++i) {
-            const Message patch{MessageAction::patchControl,
-                                Map{{"id", int64_t(101)},
-                                    {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                         Value(List{Value(int64_t(0)), Value(int64_t(0)),
-                                                                    Value("value"), Value("Tick " + std::to_string(i))})})}}};
+            const Message patch = setProperty(int64_t(101), "value", Value("Tick " + std::to_string(i)));
             QElapsedTimer timer;
             timer.start();
             ScriptedChannel::deliverTo(*c.script, patch);
@@ -245,11 +250,7 @@ int main(int argc, char** argv) {
         c.waitRegistered();
         c.waitFrame();
         const Map patch = pageOfContainers(2000, 100);
-        const Message message{MessageAction::patchControl,
-                              Map{{"id", int64_t(1)},
-                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
-                                                                  *patch.find("views")})})}}};
+        const Message message = setProperty(int64_t(1), "views", *patch.find("views"));
         QElapsedTimer timer;
         timer.start();
         ScriptedChannel::deliverTo(*c.script, message);
@@ -271,11 +272,7 @@ int main(int argc, char** argv) {
         c.waitFrame();
         const Map page = pageOfContainers(2000, 100);
         ScriptedChannel::deliverTo(
-            *c.script, Message{MessageAction::patchControl,
-                               Map{{"id", int64_t(1)},
-                                   {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                        Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
-                                                                   *page.find("views")})})}}});
+            *c.script, setProperty(int64_t(1), "views", *page.find("views")));
         do c.waitFrame();
         while (!c.showsControl(100));
         std::vector<double> rounds;
@@ -283,11 +280,7 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             for (int64_t id = 100; id < 100 + 2 * 2000; id += 2) {
-                const Message patch{MessageAction::patchControl,
-                                    Map{{"id", id},
-                                        {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                             Value(List{Value(int64_t(0)), Value(int64_t(0)),
-                                                                        Value("opacity"), Value(round % 2 ? 1.0 : 0.95)})})}}};
+                const Message patch = setProperty(id, "opacity", Value(round % 2 ? 1.0 : 0.95));
                 ScriptedChannel::deliverTo(*c.script, patch);
             }
             c.waitFrame();
@@ -313,11 +306,7 @@ int main(int argc, char** argv) {
             };
             Value value = control("Text", 101, Map{{"value", text.toStdString()}});
             Value view = control("View", 3, Map{{"route", "/"}, {"scroll", "auto"}, {"controls", Value(List{value})}});
-            const Message patch{MessageAction::patchControl,
-                                Map{{"id", int64_t(1)},
-                                    {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                         Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
-                                                                    Value(List{view})})})}}};
+            const Message patch = setProperty(int64_t(1), "views", Value(List{view}));
             const Message probe{MessageAction::invokeControlMethod,
                                 Map{{"control_id", int64_t(1)}, {"call_id", "probe"}, {"name", "get_device_info"},
                                     {"args", Map{}}}};
@@ -352,11 +341,7 @@ int main(int argc, char** argv) {
         c.waitFrame();
         auto setViews = [&](Value views) {
             ScriptedChannel::deliverTo(
-                *c.script, Message{MessageAction::patchControl,
-                                   Map{{"id", int64_t(1)},
-                                       {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                            Value(List{Value(int64_t(0)), Value(int64_t(0)),
-                                                                       Value("views"), std::move(views)})})}}});
+                *c.script, setProperty(int64_t(1), "views", std::move(views)));
         };
         std::printf("the same 2,000-container page built and removed 10 times: resident memory after each removal");
         for (int round = 0; round < 10; ++round) {
@@ -384,11 +369,7 @@ int main(int argc, char** argv) {
         Value list = control("ListView", 100, Map{{"controls", Value(std::move(items))}, {"expand", true}});
         Value view = control("View", 3, Map{{"route", "/"}, {"controls", Value(List{list})},
                                              {"_internals", Map{{"host_expanded", true}}}});
-        const Message message{MessageAction::patchControl,
-                              Map{{"id", int64_t(1)},
-                                  {"patch", Value(List{Value(List{Value(int64_t(0))}),
-                                                       Value(List{Value(int64_t(0)), Value(int64_t(0)), Value("views"),
-                                                                  Value(List{view})})})}}};
+        const Message message = setProperty(int64_t(1), "views", Value(List{view}));
         // The packet as it arrives; what the benchmark itself holds is not counted.
         QByteArray packet = ScriptedChannel::packetOf(message);
         items.clear();

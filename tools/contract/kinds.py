@@ -3,7 +3,8 @@
 Each kind names the Python type hint the generated class shows and the C++
 field type of the typed props struct. A kind whose C++ type is `Value` is
 kept as sent and parsed by the element itself (records with rules of their
-own: tooltips, badges, keys); every other C++ type has a reader in
+own: tooltips, badges, keys; and whatever loads images, which needs the
+page's asset location); every other C++ type has a reader in
 app/controls/core/props_reader.h.
 """
 

@@ -7,13 +7,15 @@ namespace zuna {
 
 namespace props_detail {
 
-Value property(const Control& control, std::string_view name);
+// The property as stored, without a copy (a control standing in for a
+// component's value resolved into `resolved`); null when nil.
+const Value* property(const Control& control, std::string_view name, Value& resolved);
 
 template <typename T>
 void readProp(const Control& control, const theme::RecordContext& context, PropName key,
               std::optional<T>& field) {
-    const Value value = property(control, key.name);
-    if (!value.isNil()) theme::read(value, context, field);
+    Value resolved;
+    if (const Value* value = property(control, key.name, resolved)) theme::read(*value, context, field);
 }
 
 // A field with a default keeps it when the value is missing or does not parse.

@@ -13,8 +13,7 @@ void GridViewControl::apply() {
     maxExtent_ = p.maxExtent;
     childAspectRatio_ = p.childAspectRatio;
     runSpacing_ = p.runSpacing;
-    updateItems({p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
-                 p.padding.value_or(EdgeInsets{})});
+    updateItems(itemsOf(p));
 }
 
 ViewportItems GridViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {

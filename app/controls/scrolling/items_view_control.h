@@ -61,6 +61,12 @@ protected:
         EdgeInsets padding;
     };
     void updateItems(const Items& items);
+    // The shared settings of a list's or a grid's props.
+    template <typename P>
+    static Items itemsOf(const P& p) {
+        return {p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
+                p.padding.value_or(EdgeInsets{})};
+    }
     virtual ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) = 0;
     // Items at these positions are other controls than before.
     virtual void itemsReplaced(const std::vector<int>&, int /*count*/) {}

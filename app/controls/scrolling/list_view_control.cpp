@@ -42,8 +42,7 @@ void ListViewControl::apply() {
                                     : QColor(0, 0, 0, 0x1f);
     for (const auto& line : dividers_)
         line->setProperty("color", dividerColor_);
-    updateItems({p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
-                 p.padding.value_or(EdgeInsets{})});
+    updateItems(itemsOf(p));
 }
 
 std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const MeasureItem& measure) {
