@@ -1,5 +1,5 @@
-// Views as a navigation stack: back, "view_pop", confirming a pop, and the
-// page's keyboard events.
+// Views as a navigation stack: back, "view_pop", confirming a pop, the
+// page's overlay on the top view, and the page's keyboard events.
 
 #include <QCoroTask>
 #include <QGuiApplication>
@@ -72,6 +72,26 @@ TEST_F(NavigationTest, ConfirmPopAsksTheProgramFirst) {
     answer(4, true);
     EXPECT_TRUE(shown(3));
     EXPECT_EQ(sent->events("view_pop"), std::vector<Value>{lit(R"({"route": "/edit"})")});
+}
+
+// The page's overlay and open dialogs float over the top view, and a change
+// of their controls shows though the view's own properties stay the same.
+TEST_F(NavigationTest, OverlayAndDialogsFollowTheTopViewAndTheirControls) {
+    change(1, R"({"_overlay": {"_c": "Overlay", "_i": 8, "controls": [{"_c": "Text", "_i": 20, "value": "o"}]},
+                  "_dialogs": {"_c": "Dialogs", "_i": 9, "controls": []}})");
+    show(R"([{"_c": "View", "_i": 3, "route": "/"}])");
+    auto under = [&](int64_t control, int64_t view) {
+        return host(control) && host(view)->item()->isAncestorOf(host(control)->item());
+    };
+    EXPECT_TRUE(under(20, 3));
+    change(9, R"({"controls": [{"_c": "Text", "_i": 21, "value": "d"}]})");
+    EXPECT_TRUE(under(21, 3));
+
+    show(R"([{"_c": "View", "_i": 3, "route": "/"}, {"_c": "View", "_i": 4, "route": "/b"}])");
+    EXPECT_TRUE(under(20, 4));
+    EXPECT_TRUE(under(21, 4));
+    back();
+    EXPECT_TRUE(under(20, 3));
 }
 
 TEST_F(NavigationTest, KeyboardEventsWhileThePageListens) {
