@@ -91,11 +91,13 @@ TEST_P(EndToEndTest, RegistersAndMergesThePage) {
 
 TEST_P(EndToEndTest, EventsRaisedWhileRegisteringArriveAfterTheReplyInOrder) {
     reportSizeAndRoute();
-    session->triggerControlEventById(1, "first", Value(1));
-    session->triggerControlEventById(1, "second", Value(2));
-    session->triggerControlEventById(1, "third", Value(3));
+    session->triggerControlEventById(1, "view_pop", Value(1));
+    session->triggerControlEventById(1, "keyboard_event", Value(2));
+    session->triggerControlEventById(1, "app_lifecycle_state_change", Value(3));
     ASSERT_TRUE(registered()) << program->output().toStdString();
-    EXPECT_TRUE(runUntil([&] { return textOf(byKey("log")) == "first:1,second:2,third:3"; }))
+    EXPECT_TRUE(runUntil([&] {
+        return textOf(byKey("log")) == "view_pop:1,keyboard_event:2,app_lifecycle_state_change:3";
+    }))
         << textOf(byKey("log"));
 }
 

@@ -14,10 +14,11 @@ def main(page):
         log.value = (log.value + "," if log.value else "") + f"{e.name}:{e.data}"
         log.update()
 
-    # Page events the test raises while the client is still registering.
-    page.on_first = record
-    page.on_second = record
-    page.on_third = record
+    # Page events the test raises while the client is still registering
+    # (ones the client does not raise by itself during the test).
+    page.on_view_pop = record
+    page.on_keyboard_event = record
+    page.on_app_lifecycle_state_change = record
 
     def submitted(e):
         # The client wrote the field's new value back before raising the event.
