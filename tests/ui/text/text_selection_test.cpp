@@ -2,7 +2,7 @@
 // the selection and its cause, and a plain click is a tap.
 #include <QTest>
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

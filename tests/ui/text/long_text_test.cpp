@@ -4,8 +4,8 @@
 #include <QQuickItem>
 
 #include "controls/text/long_text.h"
-#include "method_call.h"
-#include "ui_fixture.h"
+#include "ui/method_call.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -1,9 +1,9 @@
 // A scaffold's drawers: opened and closed by the program, closed by the user
 // with "dismiss" reported, in views and pagelets.
 
-#include "method_call.h"
+#include "ui/method_call.h"
 #include "support/run_loop.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "routing/deep_link_bootstrap.h"
 #include "services/platform_locales.h"
 #include "ui/method_call.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 #include "utils/theme/theme_value.h"
 
 namespace zuna::test {

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "controls/core/error_control.h"
-#include "method_call.h"
-#include "ui_fixture.h"
+#include "ui/method_call.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QCoroTask>
 
 #include "ui/method_call.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -2,7 +2,7 @@
 // a press, and the bubble's look from the theme or the record.
 
 #include "controls/core/tooltip.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

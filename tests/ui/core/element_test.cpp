@@ -10,7 +10,7 @@
 #include "controls/layout/container_control.h"
 #include "controls/page/zuna_app_control.h"
 #include "support/log_capture.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "controls/core/error_control.h"
 #include "support/log_capture.h"
-#include "ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 namespace zuna::test {
 namespace {
