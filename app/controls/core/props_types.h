@@ -24,8 +24,7 @@ namespace zuna {
 
 struct BuildContext;
 
-// What property values are read against: the theme's colour names and the
-// page's assets.
+// What property values are read against: the theme's colour names.
 theme::RecordContext propsContext(const BuildContext& context);
 
 // The keys a generated props struct's visit() passes: a property read from
