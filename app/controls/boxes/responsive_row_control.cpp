@@ -58,7 +58,7 @@ void ResponsiveRowControl::apply() {
     const ResponsiveRowProps& p = props();
     alignment_ = p.alignment;
     crossAlignment_ = p.verticalAlignment;
-    scroll_.update(context(), Axis::Vertical);
+    scroll_.update(context(), ScrollableControl::settingsOf(p), Axis::Vertical);
     children_.reconcile(p.controls, context(), grid_, host());
 }
 

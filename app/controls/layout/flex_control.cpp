@@ -19,7 +19,7 @@ QQuickItem* FlexControl::item() const {
 
 void FlexControl::apply() {
     content_.update(props(), control()->id(), context().rtl);
-    scroll_.update(context(), scrollAxisOf(axis_, content_.wraps()));
+    scroll_.update(context(), ScrollableControl::settingsOf(props()), scrollAxisOf(axis_, content_.wraps()));
     children_.reconcile(props().controls, context(), scroll_.contentItem(), host());
 }
 

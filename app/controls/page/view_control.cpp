@@ -135,7 +135,7 @@ void ViewControl::apply() {
     bodyParams_.spacing = p.spacing;
     bodyParams_.rtl = context().rtl;
     padding_ = p.padding.value_or(EdgeInsets::all(10));
-    bodyScroll_.update(context(), Axis::Vertical);
+    bodyScroll_.update(context(), ScrollableControl::settingsOf(p), Axis::Vertical);
     body_.reconcile(p.controls, context(), bodyScroll_.contentItem(), host());
 
     slots_.reconcile(ScaffoldParts::of(p), context(), root_.get(), host());

@@ -38,7 +38,7 @@ void ItemsViewControl::updateItems(const Items& items) {
     spacing_ = items.spacing;
     cacheExtent_ = items.cacheExtent;
     padding_ = items.padding;
-    scroll_.update(context(), horizontal_ ? Axis::Horizontal : Axis::Vertical, reverse_);
+    scroll_.update(context(), items.scroll, horizontal_ ? Axis::Horizontal : Axis::Vertical, reverse_);
 
     std::vector<ControlPtr> next = items.controls;
     std::vector<int> replaced;

@@ -59,13 +59,14 @@ protected:
         double spacing = 0;
         double cacheExtent = 0;
         EdgeInsets padding;
+        ScrollableControl::Settings scroll;
     };
     void updateItems(const Items& items);
     // The shared settings of a list's or a grid's props.
     template <typename P>
     static Items itemsOf(const P& p) {
-        return {p.controls, p.horizontal, p.reverse, p.buildControlsOnDemand, p.spacing, p.cacheExtent,
-                p.padding.value_or(EdgeInsets{})};
+        return {p.controls,    p.horizontal,  p.reverse, p.buildControlsOnDemand, p.spacing,
+                p.cacheExtent, p.padding.value_or(EdgeInsets{}), ScrollableControl::settingsOf(p)};
     }
     virtual ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) = 0;
     // Items at these positions are other controls than before.

@@ -11,9 +11,9 @@
 #include "layout/scroll_viewport.h"
 #include "scroll_view_item.h"
 #include "scrollbar_item.h"
+#include "utils/parsers/animation.h"
 #include "utils/parsers/durations.h"
 #include "utils/parsers/numbers.h"
-#include "utils/parsers/parse_enum.h"
 #include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
@@ -102,22 +102,19 @@ bool ScrollableControl::scrolls() const {
     return mode_ == Mode::OwnViewport || config_ || autoScroll_;
 }
 
-void ScrollableControl::update(const BuildContext& context, Axis axis, bool reverse) {
-    const Control& c = *control_;
+void ScrollableControl::update(const BuildContext& context, const Settings& settings, Axis axis,
+                               bool reverse) {
     context_ = context;
     axis_ = axis;
     reverse_ = reverse;
-    config_ = parseScrollbarConfig(c.property("scroll"));
-    autoScroll_ = getBool(c, "auto_scroll", false);
-    autoScroller_.configure(autoScroll_,
-                            getAnimation(c, "auto_scroll_animation", kAutoScrollAnimation));
-    notifier_.setIntervalMs(getInt(c, "scroll_interval", 10));
-    sendsEvents_ = c.hasEventHandler("scroll");
+    config_ = parseScrollbarConfig(settings.scroll);
+    autoScroll_ = settings.autoScroll;
+    autoScroller_.configure(autoScroll_, parseAnimation(settings.autoScrollAnimation).value_or(kAutoScrollAnimation));
+    notifier_.setIntervalMs(settings.scrollInterval);
+    sendsEvents_ = settings.sendsEvents;
 
     const bool on = scrolls();
-    const bool clip =
-        mode_ == Mode::WrapContent ||
-        getEnum<ClipBehavior>(c, "clip_behavior", ClipBehavior::HardEdge) != ClipBehavior::None;
+    const bool clip = mode_ == Mode::WrapContent || settings.clip != ClipBehavior::None;
     viewItem_->setClip(on && clip);
     viewItem_->setHorizontal(axis == Axis::Horizontal);
     if (on) {

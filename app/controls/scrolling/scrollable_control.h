@@ -12,6 +12,7 @@
 #include "scroll_notifier.h"
 #include "scroll_position.h"
 #include "scrollbar_config.h"
+#include "utils/parsers/enums.h"
 
 class QQuickItem;
 
@@ -50,8 +51,24 @@ public:
     QQuickItem* item() const;         // the viewport
     QQuickItem* contentItem() const;  // the parent of the content's items
 
-    // Re-reads the scrolling properties; once per build of the owner.
-    void update(const BuildContext& context, Axis axis, bool reverse = false);
+    // The scrolling properties, as the owner's declared props hold them.
+    struct Settings {
+        Value scroll;
+        bool autoScroll = false;
+        Value autoScrollAnimation;
+        int64_t scrollInterval = 10;
+        bool sendsEvents = false;
+        ClipBehavior clip = ClipBehavior::HardEdge;  // of an own viewport
+    };
+    template <typename P>
+    static Settings settingsOf(const P& p) {
+        Settings settings{p.scroll, p.autoScroll, p.autoScrollAnimation, p.scrollInterval, p.onScroll};
+        if constexpr (requires { p.clipBehavior; }) settings.clip = p.clipBehavior;
+        return settings;
+    }
+
+    // Takes the scrolling properties; once per build of the owner.
+    void update(const BuildContext& context, const Settings& settings, Axis axis, bool reverse = false);
     bool scrolls() const;
     Axis axis() const { return axis_; }
     ScrollPosition& position() { return position_; }
