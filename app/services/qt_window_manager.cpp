@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QVariantMap>
 #include <cmath>
+#include <limits>
 
 #include "utils/debug_log.h"
+#include "utils/parsers/numbers.h"
 
 namespace zuna {
 namespace {
@@ -19,7 +21,7 @@ namespace {
 constexpr int kSettleMs = 100;
 
 int pixels(double logical) {
-    return int(std::lround(logical));
+    return roundedInt(logical, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void unsupported(const char* what) {

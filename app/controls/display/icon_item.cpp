@@ -6,6 +6,7 @@
 
 #include "controls/paint/qt_types.h"
 #include "icon_fonts.h"
+#include "utils/parsers/numbers.h"
 
 namespace zuna {
 
@@ -50,7 +51,7 @@ void IconItem::paint(QPainter* painter) {
     const char32_t codePoint = look_.glyph->codePoint;
     const QString glyph = QString::fromUcs4(&codePoint, 1);
     QFont font(QString::fromStdString(look_.glyph->fontFamily));
-    font.setPixelSize(std::max(1, int(std::lround(look_.size))));
+    font.setPixelSize(roundedInt(look_.size, 1, kLargestFontPixels));
     // A glyph the family lacks must not be drawn from some other font.
     font.setStyleStrategy(QFont::NoFontMerging);
     painter->setFont(font);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "utils/parsers/numbers.h"
+
 namespace zuna {
 
 double cornerScale(const QRectF& rect, const BorderRadius& radius) {
@@ -27,7 +29,7 @@ std::vector<QPointF> boxOutline(const QRectF& rect, const BorderRadius& radius, 
     auto corner = [&](Radius r, Radius s, double cx, double cy, double start) {
         const double rx = std::max(0.0, r.x * scale), ry = std::max(0.0, r.y * scale);
         const double sr = std::max(s.x, s.y) * scale;
-        const int segments = sr > 0 ? std::clamp(int(std::ceil(sr / 2)), 2, 16) : 0;
+        const int segments = sr > 0 ? roundedInt(std::ceil(sr / 2), 2, 16) : 0;
         for (int i = 0; i <= segments; ++i) {
             const double a = start + (segments ? (std::numbers::pi / 2) * double(i) / segments : 0.0);
             points.emplace_back(cx + rx * std::cos(a), cy + ry * std::sin(a));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "utils/parsers/mouse_cursor.h"
+#include "utils/parsers/numbers.h"
 #include "utils/parsers/text_style.h"
 
 namespace zuna {
@@ -40,7 +41,7 @@ QFont toQFont(const TextStyle& style, QFont font) {
         font.setFamilies(families);
     }
     // Our sizes are logical pixels, like every other length of the protocol.
-    if (style.fontSize && *style.fontSize > 0) font.setPixelSize(std::max(1, int(*style.fontSize + 0.5)));
+    if (style.fontSize && *style.fontSize > 0) font.setPixelSize(roundedInt(*style.fontSize, 1, kLargestFontPixels));
     if (style.fontWeight) font.setWeight(QFont::Weight(*style.fontWeight));
     if (style.italic) font.setItalic(*style.italic);
     if (style.letterSpacing) font.setLetterSpacing(QFont::AbsoluteSpacing, *style.letterSpacing);

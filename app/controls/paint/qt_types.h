@@ -12,6 +12,10 @@
 
 namespace zuna {
 
+// The largest font size asked of Qt, in pixels: a glyph larger than any
+// texture the window can show shows nothing more.
+inline constexpr int kLargestFontPixels = 16384;
+
 struct TextStyle;
 enum class MouseCursor;
 

@@ -47,7 +47,7 @@ PageViewControl::PageViewControl(ControlPtr control, const BuildContext& context
                              return;
                          }
                          const double nudge = velocity > kFlingVelocity ? 0.5 : velocity < -kFlingVelocity ? -0.5 : 0;
-                         const int to = std::clamp(int(std::lround(page() + nudge)), 0, std::max(0, pageCount() - 1));
+                         const int to = roundedInt(page() + nudge, 0, std::max(0, pageCount() - 1));
                          targetPage_ = to;
                          position_.endDragAt(pixelsOfPage(to), kWheelPageUs, Curve::EaseOut);
                      }};
@@ -110,7 +110,7 @@ double PageViewControl::page() const {
 
 int PageViewControl::pageFrom(int step) const {
     const double from = targetPage_.value_or(std::round(page()));
-    return std::clamp(int(std::lround(from)) + step, 0, std::max(0, pageCount() - 1));
+    return std::clamp(roundedInt(from, -1, pageCount()) + step, 0, std::max(0, pageCount() - 1));
 }
 
 Size PageViewControl::layout(const BoxConstraints& constraints) {
@@ -160,8 +160,8 @@ Size PageViewControl::layoutPages(const BoxConstraints& constraints) {
     const double end = position_.pixels() + viewport_ + cache - padding;
     int first = 0, last = 0;
     if (extent > 0 && n > 0) {
-        first = std::clamp(int(std::floor(start / extent)), 0, n);
-        last = std::clamp(int(std::ceil(end / extent)), first, n);
+        first = roundedInt(std::floor(start / extent), 0, n);
+        last = roundedInt(std::ceil(end / extent), first, n);
     }
     double widest = 0;
     for (int i = first; i < last; ++i) {
@@ -193,7 +193,7 @@ void PageViewControl::scrolled() {
 
 void PageViewControl::reportPage() {
     if (pageCount() == 0 || pageExtent() <= 0) return;
-    const int now = std::clamp(int(std::lround(page())), 0, pageCount() - 1);
+    const int now = roundedInt(page(), 0, pageCount() - 1);
     if (now == reportedPage_) return;
     reportedPage_ = now;
     appliedIndex_ = now;

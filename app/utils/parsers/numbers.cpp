@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -81,6 +82,11 @@ std::optional<bool> getBool(const Control& control, std::string_view name) {
 }
 bool getBool(const Control& control, std::string_view name, bool defaultValue) {
     return getBool(control, name).value_or(defaultValue);
+}
+
+int roundedInt(double value, int low, int high) {
+    if (std::isnan(value)) return low;
+    return int(std::lround(std::clamp(value, double(low), double(high))));
 }
 
 }  // namespace zuna

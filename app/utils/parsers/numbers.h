@@ -33,6 +33,11 @@ inline bool parseBool(const Value& value, bool defaultValue) {
     return parseBool(value).value_or(defaultValue);
 }
 
+// The nearest integer within [low, high]; NaN gives low. A double outside
+// int's range converted as it is would be undefined behaviour, and the
+// program's numbers reach such conversions (font sizes, window pixels).
+int roundedInt(double value, int low, int high);
+
 std::optional<double> getDouble(const Control& control, std::string_view name);
 double getDouble(const Control& control, std::string_view name, double defaultValue);
 std::optional<int64_t> getInt(const Control& control, std::string_view name);

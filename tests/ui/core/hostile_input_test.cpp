@@ -177,5 +177,23 @@ TEST_F(HostileInputTest, AbsurdGeometryNeverReachesTheItems) {
     }
 }
 
+// A number far outside int's range where a size becomes whole pixels (font
+// sizes, corner segments, window pixels) is drawn at the largest size
+// instead of converting out of range.
+TEST_F(HostileInputTest, HugeSizesAreDrawnAtTheLargestSize) {
+    show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
+        {"_c": "Text", "_i": 10, "value": "total", "size": 1e308},
+        {"_c": "Text", "_i": 11, "value": "span", "spans": [{"_c": "TextSpan", "_i": 12, "text": "x",
+                                                           "style": {"size": 1e300}}]},
+        {"_c": "Icon", "_i": 13, "icon": 65578, "size": 1e308},
+        {"_c": "Container", "_i": 14, "width": 40, "height": 40, "border_radius": 1e308,
+         "border": {"top": {"width": 2}}, "bgcolor": "red"}]}])");
+    ASSERT_FALSE(shot("huge_sizes").isNull());
+    for (int64_t id : {10, 11, 13, 14}) {
+        ASSERT_NE(element(id), nullptr) << id;
+        EXPECT_FALSE(isError(element(id))) << id;
+    }
+}
+
 }  // namespace
 }  // namespace zuna::test

@@ -14,6 +14,20 @@ using test::lit;
 
 constexpr double kDefault = -7.0;
 
+TEST(RoundedInt, AnyDoubleGivesAnIntInTheRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int expected;
+    } cases[] = {
+        {2.4, 2},   {2.5, 3},     {-2.5, -3},  {std::nan(""), -10}, {inf, 10},
+        {-inf, -10}, {1e308, 10}, {-1e308, -10}, {9.2e18, 10},      {0.0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roundedInt(c.value, -10, 10), c.expected) << c.value;
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(roundedInt(1e300, std::numeric_limits<int>::min(), most), most);
+}
+
 TEST(ParseDouble, AcceptedFormsAndFallbacks) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
