@@ -42,6 +42,18 @@ std::vector<LayoutBox*> boxes(const ChildHosts& children) {
     return list;
 }
 
+// Whether the first `count` wire names of two enumerations agree, in order.
+template <typename A, typename B>
+constexpr bool sameNames(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (EnumNames<A>::names[i] != EnumNames<B>::names[i]) return false;
+    }
+    return true;
+}
+static_assert(std::size(EnumNames<MainAxisAlignment>::names) == std::size(EnumNames<WrapAlignment>::names) &&
+              sameNames<MainAxisAlignment, WrapAlignment>(std::size(EnumNames<WrapAlignment>::names)));
+static_assert(sameNames<CrossAxisAlignment, WrapCrossAlignment>(std::size(EnumNames<WrapCrossAlignment>::names)));
+
 }  // namespace
 
 FlexContent::FlexContent(Axis axis, const ChildHosts& children)
@@ -59,7 +71,8 @@ void FlexContent::update(const FlexProps& p, int64_t id, bool rtl) {
     line_.rtl = rtl;
     if (p.wrap) {
         // The main alignments have the same names, in the same order, in a
-        // line and in runs; of the cross ones, runs know start, end and centre.
+        // line and in runs (checked above); of the cross ones, runs know
+        // start, end and centre.
         const bool runCross = cross == CrossAxisAlignment::Start || cross == CrossAxisAlignment::End ||
                               cross == CrossAxisAlignment::Center;
         const WrapCrossAlignment crossDefault = row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start;

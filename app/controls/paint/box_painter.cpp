@@ -47,19 +47,30 @@ QBrush gradientBrush(const QRectF& rect, const Gradient& spec) {
         case Gradient::Kind::Radial: {
             const QPointF c = alignedPoint(rect, spec.center);
             const QPointF f = spec.focal ? alignedPoint(rect, *spec.focal) : c;
-            QRadialGradient g(c, spec.radius * shortest, f, spec.focalRadius * shortest);
+            // Radii are fractions of the shortest side; far beyond the box they
+            // only overflow the painter's arithmetic.
+            constexpr double kLargestRadius = 1e4;
+            QRadialGradient g(c, std::min(spec.radius, kLargestRadius) * shortest, f,
+                              std::min(spec.focalRadius, kLargestRadius) * shortest);
             setStops(g, spec);
             return g;
         }
         case Gradient::Kind::Sweep: {
             // Qt sweeps counter-clockwise from 3 o'clock; ours clockwise.
-            QConicalGradient g(alignedPoint(rect, spec.center), -spec.startAngle * 180 / std::numbers::pi);
+            // Only where the start lies on the circle matters, so a huge angle
+            // is taken as the same angle within one turn.
+            const double start = std::remainder(spec.startAngle, 2 * std::numbers::pi);
+            QConicalGradient g(alignedPoint(rect, spec.center), -start * 180 / std::numbers::pi);
             QGradientStops stops;
             const size_t n = spec.colors.size();
-            const double span = (spec.endAngle - spec.startAngle) / (2 * std::numbers::pi);
+            // Finite angles may still span more than a double holds.
+            const double span = std::isfinite(spec.endAngle - spec.startAngle)
+                                    ? (spec.endAngle - spec.startAngle) / (2 * std::numbers::pi)
+                                    : 1.0;
             for (size_t i = 0; i < n; ++i) {
                 const double t = i < spec.stops.size() ? spec.stops[i] : (n == 1 ? 0.0 : double(i) / double(n - 1));
-                stops.append({std::clamp(1.0 - t * span, 0.0, 1.0), toQColor(spec.colors[i])});
+                const double at = 1.0 - t * span;
+                stops.append({std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0.0, toQColor(spec.colors[i])});
             }
             std::reverse(stops.begin(), stops.end());
             g.setStops(stops);
@@ -194,7 +205,7 @@ void paintBoxDecoration(QPainter& p, const QRectF& rect, const BoxDecoration& d,
         if (d.gradient->rotation) {
             const QPointF c = rect.center();
             p.translate(c);
-            p.rotate(*d.gradient->rotation * 180 / std::numbers::pi);
+            p.rotate(std::remainder(*d.gradient->rotation, 2 * std::numbers::pi) * 180 / std::numbers::pi);
             p.translate(-c);
             p.setBrush(gradientBrush(rect, *d.gradient));
             p.drawPath(p.transform().inverted().map(shape));

@@ -1,5 +1,8 @@
 #include "gradients.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "colors.h"
 #include "geometry_parsers.h"
 #include "models/value.h"
@@ -24,12 +27,30 @@ std::vector<Color> gradientColors(const Value& list, const ThemeLookup* theme) {
     return colors;
 }
 
-std::vector<double> numbers(const Value& list) {
+// The stops, each within 0 to 1; one that is not a finite number drops
+// them all (the colours are then evenly spaced), as a painter handed NaN
+// positions reads outside its colour table.
+std::vector<double> stopsOf(const Value& list) {
     std::vector<double> out;
     if (!list.isList()) return out;
-    for (const Value& element : list.list())
-        out.push_back(parseDouble(element, 0));
+    for (const Value& element : list.list()) {
+        const double stop = parseDouble(element, 0);
+        if (!std::isfinite(stop)) return {};
+        out.push_back(std::clamp(stop, 0.0, 1.0));
+    }
     return out;
+}
+
+// A number a painter can use: finite, else the default.
+double finiteOr(std::optional<double> value, double fallback) {
+    return value && std::isfinite(*value) ? *value : fallback;
+}
+
+bool finitePoint(const Alignment& a) {
+    return std::isfinite(a.x) && std::isfinite(a.y);
+}
+bool finitePoint(const Offset& o) {
+    return std::isfinite(o.x) && std::isfinite(o.y);
 }
 
 // How one form reads its positions: the key holding the stops, and each
@@ -55,7 +76,7 @@ std::optional<GradientOf<Point>> parseGradientAs(const Value& value, const Theme
     g.kind = static_cast<typename G::Kind>(*kind);
     auto point = [&](std::string_view key, const std::optional<Point>& fallback) {
         auto p = form.point(field(value, key));
-        return p ? p : fallback;
+        return p && finitePoint(*p) ? p : fallback;
     };
     switch (g.kind) {
         case G::Kind::Linear: {
@@ -72,18 +93,22 @@ std::optional<GradientOf<Point>> parseGradientAs(const Value& value, const Theme
             break;
         }
     }
+    // Every number finite: painters take NaN and infinities badly (a sweep
+    // of infinite span gave NaN stops that crashed the raster engine).
     if (g.kind == G::Kind::Radial) {
-        g.radius = parseDouble(field(value, "radius"), form.radius);
+        g.radius = std::max(0.0, finiteOr(parseDouble(field(value, "radius")), form.radius));
         g.focal = form.point(field(value, "focal"));
-        g.focalRadius = parseDouble(field(value, "focal_radius"), 0.0);
+        if (g.focal && !finitePoint(*g.focal)) g.focal.reset();
+        g.focalRadius = std::max(0.0, finiteOr(parseDouble(field(value, "focal_radius")), 0.0));
     }
     if (g.kind == G::Kind::Sweep) {
-        g.startAngle = parseDouble(field(value, "start_angle"), g.startAngle);
-        g.endAngle = parseDouble(field(value, "end_angle"), g.endAngle);
+        g.startAngle = finiteOr(parseDouble(field(value, "start_angle")), g.startAngle);
+        g.endAngle = finiteOr(parseDouble(field(value, "end_angle")), g.endAngle);
     }
     g.colors = gradientColors(field(value, "colors"), theme);
-    g.stops = numbers(field(value, form.stopsKey));
-    g.rotation = parseDouble(field(value, "rotation"));
+    g.stops = stopsOf(field(value, form.stopsKey));
+    if (auto rotation = parseDouble(field(value, "rotation")); rotation && std::isfinite(*rotation))
+        g.rotation = rotation;
     g.tileMode = parseEnum(field(value, "tile_mode"), TileMode::Clamp);
     return g;
 }

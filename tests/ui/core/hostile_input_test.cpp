@@ -177,9 +177,10 @@ TEST_F(HostileInputTest, AbsurdGeometryNeverReachesTheItems) {
     }
 }
 
-// A number far outside int's range where a size becomes whole pixels (font
-// sizes, corner segments, window pixels) is drawn at the largest size
-// instead of converting out of range.
+// Numbers far outside what can be drawn: where a size becomes whole pixels
+// (font sizes, corner segments) the largest size is drawn instead of
+// converting out of range, and a gradient's angles, radii and stops stay
+// finite (a sweep of infinite span crashed the raster engine).
 TEST_F(HostileInputTest, HugeSizesAreDrawnAtTheLargestSize) {
     show(R"([{"_c": "View", "_i": 3, "padding": 0, "controls": [
         {"_c": "Text", "_i": 10, "value": "total", "size": 1e308},
@@ -187,9 +188,15 @@ TEST_F(HostileInputTest, HugeSizesAreDrawnAtTheLargestSize) {
                                                            "style": {"size": 1e300}}]},
         {"_c": "Icon", "_i": 13, "icon": 65578, "size": 1e308},
         {"_c": "Container", "_i": 14, "width": 40, "height": 40, "border_radius": 1e308,
-         "border": {"top": {"width": 2}}, "bgcolor": "red"}]}])");
+         "border": {"top": {"width": 2}}, "bgcolor": "red"},
+        {"_c": "Container", "_i": 15, "width": 40, "height": 40,
+         "gradient": {"_type": "sweep", "colors": ["red", "blue"], "start_angle": 1e308, "end_angle": -1e308}},
+        {"_c": "Container", "_i": 16, "width": 40, "height": 40,
+         "gradient": {"_type": "radial", "colors": ["red", "blue"], "radius": -1e308, "focal_radius": 1e308}},
+        {"_c": "Container", "_i": 17, "width": 40, "height": 40,
+         "gradient": {"_type": "linear", "colors": ["red", "blue"], "stops": [1e308, -1e308], "rotation": 1e308}}]}])");
     ASSERT_FALSE(shot("huge_sizes").isNull());
-    for (int64_t id : {10, 11, 13, 14}) {
+    for (int64_t id : {10, 11, 13, 14, 15, 16, 17}) {
         ASSERT_NE(element(id), nullptr) << id;
         EXPECT_FALSE(isError(element(id))) << id;
     }

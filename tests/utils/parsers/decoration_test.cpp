@@ -77,6 +77,29 @@ TEST(Gradients, DefaultsPerKind) {
     EXPECT_EQ(parseGradient(lit("null"), nullptr), std::nullopt);
 }
 
+TEST(Gradients, NumbersAPainterCannotUseFallBackToTheirDefaults) {
+    const auto sweep = parseGradient(
+        lit(R"({"_type": "sweep", "colors": ["red", "blue"], "start_angle": "inf", "end_angle": "-inf"})"), nullptr);
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(sweep->startAngle, 0);
+    EXPECT_DOUBLE_EQ(sweep->endAngle, 2 * std::numbers::pi);
+    const auto radial = parseGradient(
+        lit(R"({"_type": "radial", "colors": ["red", "blue"], "radius": -1e308, "focal_radius": "inf"})"), nullptr);
+    ASSERT_TRUE(radial);
+    EXPECT_EQ(radial->radius, 0);
+    EXPECT_EQ(radial->focalRadius, 0);
+    const auto linear = parseGradient(
+        lit(R"({"_type": "linear", "colors": ["red", "blue"], "stops": [0.2, "nan"], "rotation": "inf",
+                "begin": {"x": "inf", "y": 0}})"), nullptr);
+    ASSERT_TRUE(linear);
+    EXPECT_TRUE(linear->stops.empty());
+    EXPECT_FALSE(linear->rotation);
+    EXPECT_EQ(linear->begin, Alignment::centerLeft());
+    const auto clamped = parseGradient(lit(R"({"_type": "linear", "colors": ["red", "blue"], "stops": [-3, 7]})"), nullptr);
+    ASSERT_TRUE(clamped);
+    EXPECT_EQ(clamped->stops, (std::vector<double>{0, 1}));
+}
+
 TEST(Gradients, AColourThatDoesNotParseIsAnError) {
     EXPECT_THAT(
         [] { parseGradient(lit(R"({"_type": "linear", "colors": ["red", "reddish"]})"), nullptr); },
