@@ -198,12 +198,17 @@ def _stub_class(d, groups):
     return out
 
 
+def _used(declarations, groups):
+    """The enumerations and group mixins a family's classes name."""
+    return (sorted({p.enum for d in declarations for p in d.props if p.enum}),
+            sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods}))
+
+
 def stub_module(family, declarations, groups):
     out = [f'"""The {family} controls, as type checkers see them (generated)."""', "",
            "from typing import Any, Never", "", "from ..control import Control",
            "from ..types import *"]
-    used_enums = sorted({p.enum for d in declarations for p in d.props if p.enum})
-    used_groups = sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods})
+    used_enums, used_groups = _used(declarations, groups)
     if used_enums:
         out.append(f"from .enums import {', '.join(used_enums)}")
     if used_groups:
@@ -215,8 +220,7 @@ def stub_module(family, declarations, groups):
 
 
 def family_module(family, declarations, groups):
-    used_enums = sorted({p.enum for d in declarations for p in d.props if p.enum})
-    used_groups = sorted({_class_name(g) for d in declarations for g in d.groups if groups[g].methods})
+    used_enums, used_groups = _used(declarations, groups)
     out = [HEADER.format(doc=f"The {family} controls."), "from __future__ import annotations", "",
            "from typing import Any", "", "from ..control import Control, method_args",
            "from ..types import *  # noqa: F401,F403"]

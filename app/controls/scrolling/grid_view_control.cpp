@@ -17,13 +17,7 @@ void GridViewControl::apply() {
 }
 
 ViewportItems GridViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {
-    GridViewportParams params;
-    params.axis = frame.axis;
-    params.itemCount = frame.itemCount;
-    params.scrollOffset = frame.scrollOffset;
-    params.viewportExtent = frame.viewportExtent;
-    params.crossExtent = frame.crossExtent;
-    params.cacheExtent = frame.cacheExtent;
+    auto params = paramsOf<GridViewportParams>(frame);
     params.runsCount = runsCount_;
     params.maxCrossExtent = maxExtent_;
     params.childAspectRatio = childAspectRatio_;

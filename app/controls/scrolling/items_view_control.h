@@ -69,6 +69,18 @@ protected:
                 p.cacheExtent, p.padding.value_or(EdgeInsets{}), ScrollableControl::settingsOf(p)};
     }
     virtual ViewportItems placeItems(const Frame& frame, const MeasureItem& measure) = 0;
+    // A viewport's parameters as far as the frame gives them.
+    template <typename Params>
+    static Params paramsOf(const Frame& frame) {
+        Params params;
+        params.axis = frame.axis;
+        params.itemCount = frame.itemCount;
+        params.scrollOffset = frame.scrollOffset;
+        params.viewportExtent = frame.viewportExtent;
+        params.crossExtent = frame.crossExtent;
+        params.cacheExtent = frame.cacheExtent;
+        return params;
+    }
     // Items at these positions are other controls than before.
     virtual void itemsReplaced(const std::vector<int>&, int /*count*/) {}
     // Everything is where it goes; a subclass adds what lies between items.

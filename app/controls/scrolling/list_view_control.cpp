@@ -56,13 +56,7 @@ std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const Mea
 }
 
 ViewportItems ListViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {
-    ListViewportParams params;
-    params.axis = frame.axis;
-    params.itemCount = frame.itemCount;
-    params.scrollOffset = frame.scrollOffset;
-    params.viewportExtent = frame.viewportExtent;
-    params.crossExtent = frame.crossExtent;
-    params.cacheExtent = frame.cacheExtent;
+    auto params = paramsOf<ListViewportParams>(frame);
     // A positive spacing makes gaps (and dividers); only without one do
     // the fixed extent and the prototype apply.
     params.spacing = std::max(0.0, spacing());
