@@ -1,10 +1,11 @@
-"""A gallery of the layout controls and text.
+"""A gallery of the layout controls, buttons and text.
 
     python3 -m zuna run examples/gallery.py
 """
 
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
+from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
 from zuna import ListView
 from zuna.page import View
 
@@ -51,12 +52,17 @@ def main(page):
             Container(width=72, height=72, bgcolor="tertiary", shape="circle",
                       shadow={"blur_radius": 8, "color": "#55000000", "offset": {"x": 0, "y": 3}}),
         ], spacing=16)),
+        section("Buttons", Row([
+            FilledButton("Pay", icon=Icons.PAYMENTS, on_click=on_click,
+                         tooltip="Adds one to the count and to the badge"),
+            FilledTonalButton("Hold"), Button("Discount"), OutlinedButton("Cancel"),
+            TextButton("Receipt"), FilledButton("Void", disabled=True),
+        ], spacing=8, wrap=True)),
         section("Events", Row([
             Container(content=Row([cart,
                                    Text("Click me", color="onprimary")], spacing=8, tight=True),
                       bgcolor="primary", padding={"left": 20, "top": 12, "right": 20, "bottom": 12},
-                      border_radius=20, on_click=on_click, ink=True,
-                      tooltip="Adds one to the count and to the badge"),
+                      border_radius=20, on_click=on_click, ink=True),
             counter,
         ], spacing=16)),
         section("Stack with positioned children", Container(

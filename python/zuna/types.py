@@ -15,7 +15,7 @@ __all__ = [
     "InsetsValue", "AlignmentValue", "BorderRadiusValue", "TextStyleValue", "ShadowsValue",
     "BlurValue", "DurationValue", "AnimationValue", "OffsetValue", "SizeValue", "RotationValue",
     "ScaleValue", "TooltipValue", "BadgeValue", "IconValue", "KeyValue", "UrlValue",
-    "ResponsiveNumber", "ScrollValue",
+    "ResponsiveNumber", "ScrollValue", "ButtonStyleValue",
 ]
 
 # A handler receives the event; it may be a coroutine function.
@@ -50,3 +50,6 @@ UrlValue: TypeAlias = str | Mapping[str, Any]
 ResponsiveNumber: TypeAlias = float | Mapping[str, float]
 # "auto", "adaptive", "always", "hidden", or a scroll bar record.
 ScrollValue: TypeAlias = str | Mapping[str, Any]
+# {"color", "bgcolor", "overlay_color", "elevation", "padding", "side", "shape", ...}: each a
+# value, or a map from state ("hovered", "focused", "pressed", "disabled", ...) and "default" to one.
+ButtonStyleValue: TypeAlias = Mapping[str, Any]

@@ -52,6 +52,10 @@ _FLEX = {"spacing": "number", "alignment": "enum_axis", "tight": "flag", "wrap":
 _ITEMS = {"horizontal": "flag", "spacing": "number", "padding": "insets", "reverse": "flag",
           "cache_extent": "number", "semantic_child_count": "int", "clip_behavior": "clip",
           "build_controls_on_demand": "flag", **_SCROLLING}
+_BUTTON = {"icon": "icon", "icon_color": "colour", "style": "button_style", "color": "colour",
+           "bgcolor": "colour", "elevation": "number", "url": "url", "clip_behavior": "clip",
+           "autofocus": "flag", "on_click": "flag", "on_long_press": "flag", "on_hover": "flag",
+           "on_focus": "flag", "on_blur": "flag"}
 _DRAWERS = {"show_drawer": "none", "close_drawer": "none", "show_end_drawer": "none",
             "close_end_drawer": "none"}
 _SCROLL_TO = {"scroll_to": "scroll_to"}
@@ -116,6 +120,9 @@ TYPES = [
         "enable_interactive_selection": "flag", "show_selection_cursor": "flag",
         "selection_cursor_color": "colour", "selection_cursor_width": "number",
         "selection_cursor_height": "number", "on_tap": "flag", "on_selection_change": "flag"}),
+    *[ControlType(name, 3 if name == "Button" else 1, {"content": ONE}, _BUTTON, {"focus": "none"})
+      for name in ("Button", "AdaptiveButton", "FilledButton", "FilledTonalButton", "OutlinedButton",
+                   "TextButton")],
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -20,6 +20,8 @@ class Ledger:
         self.answered_unchecked = collections.Counter()
         self.lost = 0
         self.slowest_probe = 0.0
+        self.started = time.monotonic()
+        self.slow_probes = []   # (seconds into the run, seconds it took) of probes over a second
 
     def expect(self, call_id, allowance, label, probe=False, heavy=False):
         now = time.monotonic()
@@ -45,8 +47,17 @@ class Ledger:
             words = " ".join(str(error).split()[:6])[:80]
             self.error_texts["".join(c if c.isprintable() else "?" for c in words)] += 1
         if probe:
-            self.slowest_probe = max(self.slowest_probe, time.monotonic() - sent_at)
+            took = time.monotonic() - sent_at
+            self.slowest_probe = max(self.slowest_probe, took)
+            if took > 1.0:
+                self.slow_probes.append((sent_at - self.started, took))
         return call_id
+
+    def extend(self, seconds):
+        """The peer was busy for that long: the calls waiting are not held
+        to account for it."""
+        self.pending = {cid: (sent + seconds, deadline + seconds, label, probe, heavy)
+                        for cid, (sent, deadline, label, probe, heavy) in self.pending.items()}
 
     def overdue(self, now):
         return [(cid, label, now - sent) for cid, (sent, deadline, label, _, _) in self.pending.items()

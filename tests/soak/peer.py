@@ -33,9 +33,13 @@ class Options:
     heavy_calls = 2             # screenshots in flight at once
     client_debug = False
     stacks = True               # on a failure with the client still running, its stacks (gdb)
+    stall_stacks = 0.0          # > 0: the client's stacks whenever a probe waits this long
+    stall_stacks_path = None    # the file they are added to
 
 
 class Peer:
+    WATCH_INTERVAL = 0.1
+
     def __init__(self, executable, options, name="soak", keep=5000):
         self.executable = executable
         self.options = options
@@ -61,6 +65,8 @@ class Peer:
         self.rss_by_minute = []
         self._next_minute = 0.0
         self.stacks = None
+        self._stalled = set()
+        self.own_lags = []              # seconds the peer's own work held up its loop
         self.started = None
         self.first_sent = None
         self.traffic_end = None
@@ -265,11 +271,38 @@ class Peer:
             if now >= next_rss:
                 next_rss = now + 0.5
                 self._sample_rss(client)
+            await self._stall_stacks(client, now)
             for call_id, label, waited in self.ledger.overdue(now):
                 what = "probe %s" % call_id if label == PROBE else "method call %s (%s)" % (call_id, label)
                 self.fail("%s unanswered after %.1f s" % (what, waited), hang=True)
                 break
-            await asyncio.sleep(0.1)
+            slept = time.monotonic()
+            await asyncio.sleep(self.WATCH_INTERVAL)
+            self._own_lag(time.monotonic() - slept)
+
+    def _own_lag(self, slept):
+        """A tick that comes late means the peer itself was busy (making and
+        encoding large messages) and read no replies meanwhile: that time is
+        not the client's, so the calls waiting get it added to their allowance."""
+        lag = slept - self.WATCH_INTERVAL
+        if lag > 0.25:
+            self.own_lags.append(lag)
+            self.ledger.extend(lag)
+
+    async def _stall_stacks(self, client, now):
+        """What a slow client is busy with: its stacks, once per probe that
+        waits longer than the option says (for finding slow frames)."""
+        after = self.options.stall_stacks
+        if not after or not self.options.stall_stacks_path:
+            return
+        for call_id, (sent, _, label, probe, _) in list(self.ledger.pending.items()):
+            if probe and now - sent > after and call_id not in self._stalled:
+                self._stalled.add(call_id)
+                stacks = await client.stacks()
+                if stacks:
+                    with open(self.options.stall_stacks_path, "a") as f:
+                        f.write("=== %s waiting %.1f s, %.0f s into the run\n%s\n"
+                                % (call_id, now - sent, now - self.ledger.started, stacks))
 
     def _sample_rss(self, client):
         rss = client.rss_mb()

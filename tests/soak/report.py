@@ -16,6 +16,13 @@ def print_figures(peer, title, brief=False):
         print("  packets sent:       %d (%.1f MB)" % (peer.packets, peer.bytes / 1e6))
     print("  probes:             %d sent, %d answered (slowest %.2f s)"
           % (ledger.sent["probe"], ledger.replied["probe"], ledger.slowest_probe))
+    if ledger.slow_probes and not brief:
+        slowest = sorted(ledger.slow_probes, key=lambda p: -p[1])[:5]
+        print("    over a second:    %d; slowest sent at %s" % (len(ledger.slow_probes), ", ".join(
+            "%.0f s (%.1f s)" % p for p in sorted(slowest))))
+    if peer.own_lags and not brief:
+        print("  the peer's own work: %d holds over 0.25 s, %.1f s in all, longest %.1f s (not counted against the client)"
+              % (len(peer.own_lags), sum(peer.own_lags), max(peer.own_lags)))
     print("  method calls:       %d sent, %d answered (%d with an error)"
           % (ledger.sent["call"], ledger.replied["call"], ledger.errors))
     for text, count in ledger.error_texts.most_common(5 if not brief else 0):
@@ -43,6 +50,8 @@ def print_figures(peer, title, brief=False):
         print("  memory by minute:   %s MB" % ", ".join("%.0f" % r for r in peer.rss_by_minute))
     received = ", ".join("%s %d" % kv for kv in sorted(peer.received.items()))
     print("  from the client:    %s; connections %d" % (received or "nothing", peer.connections))
+    if peer.last_connection_error:
+        print("  last connection error: %s" % peer.last_connection_error)
     if peer.undecodable:
         print("  undecodable packets from the client: %d" % peer.undecodable)
     if peer.failure:

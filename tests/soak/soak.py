@@ -48,6 +48,9 @@ def parse(argv):
     p.add_argument("--keep", type=int, default=5000, help="packets kept for the replay file")
     p.add_argument("--out", default=".", help="where a failed run leaves its replay file and log")
     p.add_argument("--client-debug", action="store_true", help="the client writes its debug log")
+    p.add_argument("--stall-stacks", type=float, default=0, metavar="SECONDS",
+                   help="take the client's stacks (gdb) whenever a probe waits this long; they go "
+                        "to <out>/stalls.txt")
     p.add_argument("--no-stacks", action="store_true",
                    help="on a failure, do not take the running client's stacks with gdb")
     mode = p.add_mutually_exclusive_group()
@@ -67,6 +70,8 @@ def options(args):
     o.probe_timeout = args.probe_timeout
     o.client_debug = args.client_debug
     o.stacks = not args.no_stacks
+    o.stall_stacks = args.stall_stacks
+    o.stall_stacks_path = os.path.join(args.out, "stalls.txt")
     return o
 
 

@@ -304,6 +304,22 @@ _BAD_KEYS = [{}, {"_type": "bogus"}, {"_type": 5}, {"_type": "scroll"}, {"value"
 # lists read them at every turn.
 BAD_KIND_WEIGHTS = {"key": 8}
 
+# A button's look per state: a value, or a map from state (and "default") to one.
+_BUTTON_STYLES = [
+    {"bgcolor": {"hovered": "red", "default": "blue"}, "padding": 4},
+    {"shape": {"_type": "stadium"}, "side": {"width": 2, "color": "red"}},
+    {"elevation": {"pressed": 8, "default": 2}, "text_style": {"size": 20, "weight": "bold"}},
+    {"fixed_size": {"width": 100, "height": 50}, "alignment": {"x": -1, "y": 0}},
+    {"color": {"disabled": "grey", "": "white"}, "overlay_color": "#20000000", "icon_size": 30},
+]
+_BAD_BUTTON_STYLES = [
+    {"bgcolor": 5}, {"padding": -1e308}, {"elevation": math.inf}, {"elevation": -1e308},
+    {"shape": "circle?"}, {"minimum_size": {"width": -5, "height": 1e308}},
+    {"maximum_size": {"width": math.nan, "height": 10}}, {"fixed_size": {"width": INT64_MAX, "height": -1}},
+    {"icon_size": 1e308}, {"side": {"width": math.inf}}, {"text_style": {"size": 1e308}},
+    {"hovered": {}}, {"padding": {"pressed": math.nan}}, "style", [1, 2],
+]
+
 KINDS = {
     "any": Kind(["x", 1, {"a": [1, 2]}, None], [megabyte_text]),
     "text": Kind(["Hello", "Total: 12.50", "مرحبا بالعالم", "🧾 receipt", "a\nb\nc", ""],
@@ -364,6 +380,7 @@ KINDS = {
                   [{"src": "http://127.0.0.1:9/missing.png"}, {"src": [300, -1, 5]},
                    {"src": "data:image/png;base64,@@@@"}, {"src": b"\x89PNG\r\n\x1a\n" + b"\x00" * 64},
                    {"src": 5}, {"src": "/etc/passwd", "scale": 0, "opacity": math.nan}]),
+    "button_style": Kind(_BUTTON_STYLES, _BAD_BUTTON_STYLES),
     "card_variant": Kind(["elevated", "filled", "outlined"], ["glass"]),
     "shape_name": Kind(["rectangle", "circle"], ["triangle"]),
     "enum_axis": Kind(["start", "end", "center", "spaceBetween", "spaceAround", "spaceEvenly"],

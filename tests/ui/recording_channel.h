@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,16 @@ struct SentMessages {
     std::vector<Message> messages;
 
     // The data of every event of that name, in order.
-    std::vector<Value> events(std::string_view name) const {
+    std::vector<Value> events(std::string_view name) const { return eventsOf(std::nullopt, name); }
+
+    // The data of every event of that name that the control sent, in order.
+    std::vector<Value> eventsOf(std::optional<int64_t> target, std::string_view name) const {
         std::vector<Value> found;
         for (const auto& m : messages) {
             if (m.action != MessageAction::controlEvent) continue;
             const Value* n = m.body.find("name");
+            const Value* id = m.body.find("target");
+            if (target && !(id && id->isInt() && id->asInt() == *target)) continue;
             if (n && n->isText() && n->text() == name) {
                 const Value* data = m.body.find("data");
                 found.push_back(data ? *data : Value());

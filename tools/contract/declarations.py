@@ -187,6 +187,21 @@ def declaration_files():
     return sorted(found)
 
 
+def _with_original(name, table, family):
+    """A declaration with "same_as" is another type name for a type declared
+    earlier in its family: it takes everything of that type but what it
+    gives itself (its doc, its element's arguments)."""
+    original = table.get("same_as")
+    if original is None:
+        return table
+    if original not in family or original == name or "same_as" in family[original]:
+        raise DeclarationError(f"{name}: same_as {original!r} is not a type declared in its family")
+    merged = {key: value for key, value in family[original].items()}
+    merged.setdefault("props", original + "Props")
+    merged.update({key: value for key, value in table.items() if key != "same_as"})
+    return merged
+
+
 def read_declarations():
     """(declarations by type name in file order, groups, enumerations)."""
     enums = read_enums()
@@ -199,6 +214,7 @@ def read_declarations():
         for name, t in data.items():
             if name in declarations:
                 raise DeclarationError(f"{name} is declared twice")
+            t = _with_original(name, t, data)
             d = Declaration(
                 type=name, family=family, doc=t.get("doc", ""), element=t.get("element"),
                 element_args=t.get("element_args", []), header=t.get("header"),

@@ -46,6 +46,7 @@ KINDS = {
     "flip": Kind("Mapping[str, Any]", "Value", "flip"),
     "transform": Kind("Mapping[str, Any]", "Value", "transform"),
     "mouse_cursor": Kind("str", "Value", "mouse cursor"),
+    "button_style": Kind("ButtonStyleValue", "Value", "button style"),
     "tooltip": Kind("TooltipValue", "Value", "tooltip"),
     "badge": Kind("BadgeValue", "Value", "badge"),
     "expand": Kind("bool | int", "Value", "flex factor"),

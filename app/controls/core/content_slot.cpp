@@ -56,8 +56,8 @@ void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, st
 }
 
 void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
-                                    const std::optional<Color>& color, bool required,
-                                    const std::optional<Error>& error) {
+                                    const std::optional<Color>& color, std::optional<double> size,
+                                    bool required, const std::optional<Error>& error) {
     if (showControl(owner, parent, name)) return;
     const Value& value = owner.control()->property(name);
     if (value.isInt()) {
@@ -68,6 +68,7 @@ void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, st
         }
         IconOverrides overrides;
         overrides.color = color;
+        overrides.size = size;
         icon_->setLook(iconLook(owner.context(), iconGlyph(owner.context(), value), overrides));
         return;
     }

@@ -45,12 +45,15 @@ public:
                            bool required = false, const std::optional<Error>& error = std::nullopt);
 
     // A visible control: its host. An icon number: its glyph, in the colour
-    // or else the icon theme's. Anything else, when required: the error
-    // given, or "Error displaying <type>" with "<name> must be specified".
+    // and size or else the icon theme's. Anything else, when required: the
+    // error given, or "Error displaying <type>" with "<name> must be specified".
     void buildIconOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,
-                           const std::optional<Color>& color = std::nullopt, bool required = false,
+                           const std::optional<Color>& color = std::nullopt,
+                           std::optional<double> size = std::nullopt, bool required = false,
                            const std::optional<Error>& error = std::nullopt);
 
+    // Shows nothing.
+    void clear() { keepOnly(Kind::None); }
     bool empty() const;
     explicit operator bool() const { return !empty(); }
     // The child's host while the slot shows a control.

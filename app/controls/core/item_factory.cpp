@@ -14,11 +14,12 @@ ItemFactory::~ItemFactory() {
     qDeleteAll(components_);
 }
 
-QQuickItem* ItemFactory::create(const QString& type, QQuickItem* parent) {
-    QQmlComponent*& component = components_[type];
+QQuickItem* ItemFactory::create(const QString& type, QQuickItem* parent, const QString& import) {
+    QQmlComponent*& component = components_[import + ' ' + type];
     if (!component) {
         component = new QQmlComponent(&engine_);
-        component->setData(("import QtQuick\n" + type + " {}").toUtf8(), QUrl());
+        const QString imports = "import QtQuick\n" + (import.isEmpty() ? QString() : "import " + import + '\n');
+        component->setData((imports + type + " {}").toUtf8(), QUrl());
         if (component->isError()) debugLog("QML component error: " + component->errorString().toStdString());
     }
     QObject* object = component->create();

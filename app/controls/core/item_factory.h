@@ -19,8 +19,10 @@ public:
     ItemFactory(const ItemFactory&) = delete;
     ItemFactory& operator=(const ItemFactory&) = delete;
 
-    // A new item of the QML type ("Text"), owned by the caller.
-    QQuickItem* create(const QString& type, QQuickItem* parent);
+    // A new item of the QML type ("Text"), owned by the caller. A type of
+    // another module names its import ("QtQuick.Templates as T") and is
+    // qualified ("T.AbstractButton").
+    QQuickItem* create(const QString& type, QQuickItem* parent, const QString& import = {});
 
 private:
     QQmlEngine& engine_;

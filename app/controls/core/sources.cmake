@@ -13,6 +13,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/host_animations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_transform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/open_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_size.cpp
   ${CMAKE_CURRENT_LIST_DIR}/props_reader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/subtree_theme.cpp

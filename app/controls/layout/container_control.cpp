@@ -1,11 +1,11 @@
 #include "container_control.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <cmath>
 
 #include "container_animation.h"
 #include "controls/core/control_host.h"
+#include "controls/core/open_link.h"
 #include "controls/effects/box_effects.h"
 #include "controls/paint/box_painter.h"
 #include "controls/paint/decoration_item.h"
@@ -85,7 +85,7 @@ void ContainerControl::updatePointer() {
         const std::weak_ptr<Control> weak = control();
         if (p.onClick || url) {
             h.tap = [weak, url] {
-                if (url) QDesktopServices::openUrl(QUrl(QString::fromStdString(url->url)));
+                if (url) openLink(*url);
                 if (auto ctl = weak.lock()) ctl->triggerEvent("click");
             };
         }

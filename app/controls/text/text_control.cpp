@@ -1,11 +1,11 @@
 #include "text_control.h"
 
-#include <QDesktopServices>
 #include <QQuickItem>
 #include <QUrl>
 
 #include "controls/core/control_host.h"
 #include "controls/core/item_factory.h"
+#include "controls/core/open_link.h"
 #include "controls/paint/qt_types.h"
 #include "long_text.h"
 #include "selection_cursor.h"
@@ -55,7 +55,7 @@ void TextControl::apply() {
     SpanContext spanContext;
     spanContext.theme = theme;
     spanContext.sendEvent = [](Control& span, std::string_view event) { span.triggerEvent(event); };
-    spanContext.openUrl = [](const Url& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url.url))); };
+    spanContext.openUrl = openLink;
     std::vector<TextSpan> spans = parseTextSpans(c, "spans", spanContext);
 
     TextBox::Look look = textLook(style, context());

@@ -28,3 +28,13 @@ class Scrollable:
         """
         return await self.invoke_method('scroll_to', method_args(offset=offset, delta=delta,
             scroll_key=scroll_key, duration=duration, curve=curve))
+
+
+class Focusable:
+    """Properties of controls that take keyboard focus.
+    """
+
+    async def focus(self) -> None:
+        """Moves the keyboard focus to the control.
+        """
+        return await self.invoke_method('focus', method_args())

@@ -33,7 +33,7 @@ public:
                                 getBool(c, "label_required", false),
                                 ContentSlot::Error{"Label missing", "give it a text"});
         icon.buildIconOrWidget(*this, root_.get(), "icon",
-                               getColor(c, "icon_color", context().theme.get()),
+                               getColor(c, "icon_color", context().theme.get()), std::nullopt,
                                getBool(c, "icon_required", false));
     }
     Size layout(const BoxConstraints& constraints) override {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "button_look.h"
+#include "controls/buttons/buttons_props.h"
+#include "controls/core/content_slot.h"
+#include "controls/core/declared_element.h"
+#include "controls/core/error_slot.h"
+
+namespace zuna {
+
+class ButtonFrame;
+class MethodListener;
+class PressBehaviour;
+
+// "Button" and its variants: a label with an optional icon before it on a
+// Material surface that the user presses with the pointer or the keyboard.
+class ButtonControl final : public DeclaredElement<ButtonProps> {
+public:
+    ButtonControl(ControlPtr control, const BuildContext& context, ButtonVariant variant);
+    ~ButtonControl() override;
+
+    QQuickItem* item() const override;
+    Size layout(const BoxConstraints& constraints) override;
+
+protected:
+    void apply() override;
+    // The label and icon may be controls whose changes the button shows.
+    bool alwaysApply() const override { return true; }
+    double intrinsic(IntrinsicKind kind, double extent) override;
+
+private:
+    void bindBehaviour();
+    // Draws the current interaction states; lays out again when they change
+    // the button's size or its label's style.
+    void showStates();
+    void buildContent();
+
+    ButtonVariant variant_;
+    std::unique_ptr<PressBehaviour> press_;
+    std::unique_ptr<ButtonFrame> frame_;
+    std::unique_ptr<ButtonLooks> looks_;
+    ButtonLook look_;
+    ContentSlot icon_, label_;
+    ErrorSlot error_;
+    std::unique_ptr<MethodListener> methods_;
+    bool autofocused_ = false;
+};
+
+}  // namespace zuna

@@ -1,0 +1,7 @@
+# Buttons: their behaviour (Qt Quick's button template), frame, looks and layout.
+target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/button_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/button_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/button_look.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/press_behaviour.cpp
+)
