@@ -37,6 +37,25 @@ def method_args(**args):
     return {name: value for name, value in args.items() if value is not None}
 
 
+def internal_property(name, doc=None):
+    """A property the client reads from the control's "_internals" record
+    rather than as a property of its own (an icon button's style)."""
+
+    def get(self):
+        internals = self._props.get("_internals")
+        return internals.get(name) if internals else None
+
+    def set(self, value):
+        internals = dict(self._props.get("_internals") or {})
+        if value is None:
+            internals.pop(name, None)
+        else:
+            internals[name] = value
+        self._set("_internals", internals or None)
+
+    return property(get, set, lambda self: set(self, None), doc)
+
+
 class ControlEvent:
     """What an event handler receives."""
 

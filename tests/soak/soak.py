@@ -98,7 +98,8 @@ async def soak(args, seed):
                       % (sys.argv[0], args.client, seed, args.seconds,
                          " --kinds " + args.kinds if args.kinds else ""))
         return False
-    os.unlink(base + ".client.log")
+    if not args.client_debug:   # a debug log is what was asked for
+        os.unlink(base + ".client.log")
     return True
 
 

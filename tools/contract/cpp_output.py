@@ -36,9 +36,15 @@ def _field(prop, enums):
     return f"{kind.cpp} {name} = {literal};"
 
 
+def _read(props):
+    """The properties the element reads from the control itself; those sent
+    inside "_internals" arrive with that record."""
+    return [p for p in props if not p.internal]
+
+
 def _struct(d, enums):
     lines = [f"// {d.type}: {d.doc}" if d.doc else f"// {d.type}", f"struct {d.props_struct} {{"]
-    for p in d.struct_props:
+    for p in _read(d.struct_props):
         lines.append(f"    {_field(p, enums)}")
     for e in d.struct_events:
         lines.append(f"    bool {member('on_' + e.name)} = false;  // a handler for \"{e.name}\"")
@@ -47,11 +53,11 @@ def _struct(d, enums):
               "template <typename V, typename... T>",
               f"requires(std::is_same_v<std::remove_const_t<T>, {d.props_struct}>&&...) "
               "void visit(V&& v, T&... t) {"]
-    for p in d.struct_props:
+    for p in _read(d.struct_props):
         lines.append(f'    v(PropName{{"{p.name}"}}, t.{member(p.name)}...);')
     for e in d.struct_events:
         lines.append(f'    v(EventName{{"{e.name}"}}, t.{member("on_" + e.name)}...);')
-    if not d.struct_props and not d.struct_events:
+    if not _read(d.struct_props) and not d.struct_events:
         lines.append("    (void)v;")
         lines.append("    ((void)t, ...);")
     lines.append("}")

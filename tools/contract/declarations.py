@@ -28,6 +28,8 @@ class Prop:
     # A child list that a fresh control leaves out until it is assigned
     # (rarely used lists, which would otherwise be sent empty with every control).
     lazy: bool = False
+    # Sent inside the control's "_internals" record, where the element reads it.
+    internal: bool = False
 
 
 @dataclass
@@ -121,7 +123,7 @@ def _props(table, where, enums):
         lazy = spec.get("lazy", False)
         if lazy and kind != "controls":
             raise DeclarationError(f"{where}.{name}: 'lazy' is for child lists only")
-        props.append(Prop(name, kind, spec.get("doc", ""), default, enum, lazy))
+        props.append(Prop(name, kind, spec.get("doc", ""), default, enum, lazy, spec.get("internal", False)))
     return props
 
 

@@ -172,6 +172,9 @@ def _control_class(d, groups):
     hints = [f"{p.name!r}: {_hint(p.kind, p.enum)!r}," for p in positional + keywords] + \
         [f"'on_{e.name}': 'EventHandler'," for e in events]
     out += ["    _hints = {"] + [f"        {h}" for h in hints] + ["    }"]
+    for p in d.props:
+        if p.internal:
+            out.append(f"    {p.name} = internal_property({p.name!r}, {p.doc!r})")
     for m in d.own_methods:
         out.append("")
         out += _method(m)
@@ -222,7 +225,9 @@ def stub_module(family, declarations, groups):
 def family_module(family, declarations, groups):
     used_enums, used_groups = _used(declarations, groups)
     out = [HEADER.format(doc=f"The {family} controls."), "from __future__ import annotations", "",
-           "from typing import Any", "", "from ..control import Control, method_args",
+           "from typing import Any", "",
+           "from ..control import Control, %smethod_args"
+           % ("internal_property, " if any(p.internal for d in declarations for p in d.props) else ""),
            "from ..types import *  # noqa: F401,F403"]
     if used_enums:
         out.append(f"from .enums import {', '.join(used_enums)}  # noqa: F401")

@@ -10,9 +10,7 @@
 
 namespace zuna {
 
-class ButtonFrame;
-class MethodListener;
-class PressBehaviour;
+class ButtonParts;
 
 // "Button" and its variants: a label with an optional icon before it on a
 // Material surface that the user presses with the pointer or the keyboard.
@@ -31,21 +29,12 @@ protected:
     double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
-    void bindBehaviour();
-    // Draws the current interaction states; lays out again when they change
-    // the button's size or its label's style.
-    void showStates();
     void buildContent();
 
     ButtonVariant variant_;
-    std::unique_ptr<PressBehaviour> press_;
-    std::unique_ptr<ButtonFrame> frame_;
-    std::unique_ptr<ButtonLooks> looks_;
-    ButtonLook look_;
+    std::unique_ptr<ButtonParts> parts_;
     ContentSlot icon_, label_;
     ErrorSlot error_;
-    std::unique_ptr<MethodListener> methods_;
-    bool autofocused_ = false;
 };
 
 }  // namespace zuna

@@ -16,7 +16,9 @@ double stateLayerOpacity(WidgetStates states) {
     return states.contains(WidgetState::Hovered) ? 0.08 : 0;
 }
 
-const std::optional<ButtonStyle>& themedStyle(const theme::Theme& t, ButtonVariant variant) {
+}  // namespace
+
+const std::optional<ButtonStyle>& themedButtonStyle(const theme::Theme& t, ButtonVariant variant) {
     const theme::ComponentThemes& c = *t.components;
     switch (variant) {
         case ButtonVariant::Filled:
@@ -31,6 +33,8 @@ const std::optional<ButtonStyle>& themedStyle(const theme::Theme& t, ButtonVaria
     }
     return c.elevatedButton.style;
 }
+
+namespace {
 
 // The Material Design 3 common buttons: 40 high, a stadium, the label in
 // the theme's "label large" style; the older look is 36 high with corners
@@ -130,23 +134,42 @@ void overlay(ButtonLook& look, const ButtonStyle& s, WidgetStates states) {
 
 }  // namespace
 
-ButtonLooks::ButtonLooks(ButtonVariant variant, std::optional<ButtonStyle> own, const theme::Theme& theme,
-                         bool hasIcon)
-    : variant_(variant),
+ButtonLooks::ButtonLooks(std::shared_ptr<const theme::Theme> theme, Base material,
+                         const std::optional<ButtonStyle>* themed, Adjust own, std::optional<ButtonStyle> style)
+    : theme_(std::move(theme)),
+      material_(std::move(material)),
+      themed_(themed),
       own_(std::move(own)),
-      themed_(&themedStyle(theme, variant)),
-      theme_(theme),
-      hasIcon_(hasIcon) {}
+      style_(std::move(style)) {}
 
 ButtonLook ButtonLooks::at(WidgetStates states) const {
-    ButtonLook look = materialLook(theme_, variant_, states, hasIcon_);
-    if (*themed_) overlay(look, **themed_, states);
-    if (own_) overlay(look, *own_, states);
+    ButtonLook look = material_(states);
+    if (themed_ && *themed_) overlay(look, **themed_, states);
+    if (own_) own_(look, states);
+    if (style_) overlay(look, *style_, states);
     return look;
 }
 
-ButtonStyleDefaults ButtonLooks::ownDefaults(const theme::Theme& theme, std::optional<Color> color,
-                                             std::optional<Color> bgcolor, std::optional<double> elevation) {
+ButtonBox buttonBoxOf(const ButtonLook& look, double gap) {
+    ButtonBox box;
+    box.padding = look.padding;
+    box.minimumSize = look.minimumSize;
+    box.maximumSize = look.maximumSize;
+    box.fixedSize = look.fixedSize;
+    box.alignment = look.alignment;
+    box.gap = gap;
+    return box;
+}
+
+ButtonLooks::Base materialButtonLook(std::shared_ptr<const theme::Theme> theme, ButtonVariant variant,
+                                     bool hasIcon) {
+    return [theme = std::move(theme), variant, hasIcon](WidgetStates states) {
+        return materialLook(*theme, variant, states, hasIcon);
+    };
+}
+
+ButtonStyleDefaults buttonStyleDefaults(const theme::Theme& theme, std::optional<Color> color,
+                                        std::optional<Color> bgcolor, std::optional<double> elevation) {
     ButtonStyleDefaults d;
     d.foregroundColor = color.value_or(theme.scheme(ColorRole::Primary));
     d.backgroundColor = bgcolor.value_or(theme.scheme(ColorRole::Surface));

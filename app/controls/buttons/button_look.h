@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "layout/button_layout.h"
 #include "utils/parsers/borders.h"
 #include "utils/parsers/button_style.h"
 #include "utils/parsers/color.h"
@@ -37,27 +40,39 @@ struct ButtonLook {
     friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
 };
 
-// Where each aspect of a button's look comes from, first to last: its own
-// style record (whose unmatched states fall back to the button's "color",
-// "bgcolor" and "elevation"), the theme's style for the variant, then the
-// Material Design 3 look (the older look when the theme asks for it).
+// Where each aspect of a button's look comes from, last wins: the Material
+// Design 3 look of its kind (the older look when the theme asks for it),
+// the theme's style for the kind, the button's own properties, then its own
+// style record (whose unmatched states fall back to the button's defaults).
 class ButtonLooks {
 public:
-    ButtonLooks(ButtonVariant variant, std::optional<ButtonStyle> own, const theme::Theme& theme,
-                bool hasIcon);
+    using Base = std::function<ButtonLook(WidgetStates)>;
+    using Adjust = std::function<void(ButtonLook&, WidgetStates)>;
+
+    // themed points into the theme, which the looks keep alive.
+    ButtonLooks(std::shared_ptr<const theme::Theme> theme, Base material,
+                const std::optional<ButtonStyle>* themed, Adjust own, std::optional<ButtonStyle> style);
 
     ButtonLook at(WidgetStates states) const;
 
-    // The button's own record's defaults: what its unmatched states resolve to.
-    static ButtonStyleDefaults ownDefaults(const theme::Theme& theme, std::optional<Color> color,
-                                           std::optional<Color> bgcolor, std::optional<double> elevation);
-
 private:
-    ButtonVariant variant_;
-    std::optional<ButtonStyle> own_;
+    std::shared_ptr<const theme::Theme> theme_;
+    Base material_;
     const std::optional<ButtonStyle>* themed_;
-    const theme::Theme& theme_;
-    bool hasIcon_;
+    Adjust own_;
+    std::optional<ButtonStyle> style_;
 };
+
+// The box a look gives a button's content, with that gap between icon and label.
+ButtonBox buttonBoxOf(const ButtonLook& look, double gap);
+
+// The push buttons' Material look of a variant, with or without an icon.
+ButtonLooks::Base materialButtonLook(std::shared_ptr<const theme::Theme> theme, ButtonVariant variant,
+                                     bool hasIcon);
+// The theme's style for a push button variant.
+const std::optional<ButtonStyle>& themedButtonStyle(const theme::Theme& theme, ButtonVariant variant);
+// A push button's style record's defaults: what its unmatched states resolve to.
+ButtonStyleDefaults buttonStyleDefaults(const theme::Theme& theme, std::optional<Color> color,
+                                        std::optional<Color> bgcolor, std::optional<double> elevation);
 
 }  // namespace zuna

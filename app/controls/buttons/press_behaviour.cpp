@@ -43,8 +43,13 @@ void PressBehaviour::setHandlers(Handlers handlers) {
 
 void PressBehaviour::setEnabled(bool enabled) {
     item_->setEnabled(enabled);
-    if (enabled) item_->setCursor(Qt::PointingHandCursor);
+    if (enabled) item_->setCursor(cursor_);
     else item_->unsetCursor();
+}
+
+void PressBehaviour::setCursor(std::optional<Qt::CursorShape> cursor) {
+    cursor_ = cursor.value_or(Qt::PointingHandCursor);
+    if (item_->isEnabled()) item_->setCursor(cursor_);
 }
 
 void PressBehaviour::setAccessibleName(const QString& name) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "utils/parsers/widget_state.h"
 
@@ -40,6 +41,8 @@ public:
     void setHandlers(Handlers handlers);
     // A disabled control takes no input and no focus.
     void setEnabled(bool enabled);
+    // The pointer's shape over the enabled button; the pointing hand by default.
+    void setCursor(std::optional<Qt::CursorShape> cursor);
     // What assistive technology reads for the button.
     void setAccessibleName(const QString& name);
     // Not owned; null for none.
@@ -66,6 +69,7 @@ private:
     Handlers handlers_;
     PointerFeedback* feedback_ = nullptr;
     QMetaObject::Connection longPress_;
+    Qt::CursorShape cursor_ = Qt::PointingHandCursor;
 };
 
 }  // namespace zuna

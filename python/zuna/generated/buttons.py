@@ -6,7 +6,7 @@ from __future__ import annotations
 
 from typing import Any
 
-from ..control import Control, method_args
+from ..control import Control, internal_property, method_args
 from ..types import *  # noqa: F401,F403
 from .enums import ClipBehavior  # noqa: F401
 from .groups import Focusable
@@ -792,6 +792,773 @@ class TextButton(Focusable, Control):
         'on_click': 'EventHandler',
         'on_long_press': 'EventHandler',
         'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class IconButton(Focusable, Control):
+    """A round button that is an icon: IconButton(Icons.DELETE, on_click=...); with
+    selected_icon it toggles its look.
+
+    Properties:
+        icon (icon): The icon: an icon number or a control.
+        selected_icon (icon): The icon while selected.
+        content (control): Shown when there is no icon.
+        selected (bool): Shows the selected icon and the selected look.
+        icon_color (colour): The icon's colour.
+        selected_icon_color (colour): The icon's colour while selected.
+        highlight_color (colour): The layer over the button while pressed.
+        disabled_color (colour): The icon's colour while disabled.
+        hover_color (colour): The layer over the button while hovered.
+        splash_color (colour): The ripple of a press.
+        focus_color (colour): The layer over the button while it has the keyboard
+            focus.
+        icon_size (number): The icon's size (24).
+        splash_radius (number): The ripple's radius.
+        padding (insets): Space around the icon (8 on all sides).
+        alignment (alignment): Where the icon sits in the button.
+        size_constraints (record): Limits of the button's size: {"min_width",
+            "max_width", "min_height", "max_height"}.
+        mouse_cursor (mouse cursor): The pointer's shape over the button.
+        enable_feedback (bool): Acoustic and haptic feedback on a press, where the
+            platform gives it. Default True.
+        url (link): A link opened before on_click is sent.
+        style (button style): The look per interaction state, as for Button.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed: clicked, or Space or Enter with the keyboard
+            focus.
+        on_long_press: The button was held down.
+        on_hover (bool): The pointer entered (True) or left (False) the button.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'IconButton'
+    _properties = frozenset(['_internals', 'align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'disabled', 'disabled_color', 'enable_feedback', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'highlight_color', 'hover_color', 'icon', 'icon_color', 'icon_size', 'key', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected', 'selected_icon', 'selected_icon_color', 'size_change_interval', 'size_constraints', 'splash_color', 'splash_radius', 'style', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'hover', 'long_press', 'size_change'])
+    _positional = ('icon',)
+    _hints = {
+        'icon': 'IconValue',
+        'selected_icon': 'IconValue',
+        'content': 'Control',
+        'selected': 'bool',
+        'icon_color': 'ColorValue',
+        'selected_icon_color': 'ColorValue',
+        'highlight_color': 'ColorValue',
+        'disabled_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'icon_size': 'float',
+        'splash_radius': 'float',
+        'padding': 'InsetsValue',
+        'alignment': 'AlignmentValue',
+        'size_constraints': 'Mapping[str, Any]',
+        'mouse_cursor': 'str',
+        'enable_feedback': 'bool',
+        'url': 'UrlValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_long_press': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+    style = internal_property('style', 'The look per interaction state, as for Button.')
+
+
+class FilledIconButton(Focusable, Control):
+    """An icon button on the primary colour, for the most important icon actions.
+
+    Properties:
+        icon (icon): The icon: an icon number or a control.
+        selected_icon (icon): The icon while selected.
+        content (control): Shown when there is no icon.
+        selected (bool): Shows the selected icon and the selected look.
+        icon_color (colour): The icon's colour.
+        selected_icon_color (colour): The icon's colour while selected.
+        highlight_color (colour): The layer over the button while pressed.
+        disabled_color (colour): The icon's colour while disabled.
+        hover_color (colour): The layer over the button while hovered.
+        splash_color (colour): The ripple of a press.
+        focus_color (colour): The layer over the button while it has the keyboard
+            focus.
+        icon_size (number): The icon's size (24).
+        splash_radius (number): The ripple's radius.
+        padding (insets): Space around the icon (8 on all sides).
+        alignment (alignment): Where the icon sits in the button.
+        size_constraints (record): Limits of the button's size: {"min_width",
+            "max_width", "min_height", "max_height"}.
+        mouse_cursor (mouse cursor): The pointer's shape over the button.
+        enable_feedback (bool): Acoustic and haptic feedback on a press, where the
+            platform gives it. Default True.
+        url (link): A link opened before on_click is sent.
+        style (button style): The look per interaction state, as for Button.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed: clicked, or Space or Enter with the keyboard
+            focus.
+        on_long_press: The button was held down.
+        on_hover (bool): The pointer entered (True) or left (False) the button.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'FilledIconButton'
+    _properties = frozenset(['_internals', 'align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'disabled', 'disabled_color', 'enable_feedback', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'highlight_color', 'hover_color', 'icon', 'icon_color', 'icon_size', 'key', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected', 'selected_icon', 'selected_icon_color', 'size_change_interval', 'size_constraints', 'splash_color', 'splash_radius', 'style', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'hover', 'long_press', 'size_change'])
+    _positional = ('icon',)
+    _hints = {
+        'icon': 'IconValue',
+        'selected_icon': 'IconValue',
+        'content': 'Control',
+        'selected': 'bool',
+        'icon_color': 'ColorValue',
+        'selected_icon_color': 'ColorValue',
+        'highlight_color': 'ColorValue',
+        'disabled_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'icon_size': 'float',
+        'splash_radius': 'float',
+        'padding': 'InsetsValue',
+        'alignment': 'AlignmentValue',
+        'size_constraints': 'Mapping[str, Any]',
+        'mouse_cursor': 'str',
+        'enable_feedback': 'bool',
+        'url': 'UrlValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_long_press': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+    style = internal_property('style', 'The look per interaction state, as for Button.')
+
+
+class FilledTonalIconButton(Focusable, Control):
+    """An icon button on the secondary container colour.
+
+    Properties:
+        icon (icon): The icon: an icon number or a control.
+        selected_icon (icon): The icon while selected.
+        content (control): Shown when there is no icon.
+        selected (bool): Shows the selected icon and the selected look.
+        icon_color (colour): The icon's colour.
+        selected_icon_color (colour): The icon's colour while selected.
+        highlight_color (colour): The layer over the button while pressed.
+        disabled_color (colour): The icon's colour while disabled.
+        hover_color (colour): The layer over the button while hovered.
+        splash_color (colour): The ripple of a press.
+        focus_color (colour): The layer over the button while it has the keyboard
+            focus.
+        icon_size (number): The icon's size (24).
+        splash_radius (number): The ripple's radius.
+        padding (insets): Space around the icon (8 on all sides).
+        alignment (alignment): Where the icon sits in the button.
+        size_constraints (record): Limits of the button's size: {"min_width",
+            "max_width", "min_height", "max_height"}.
+        mouse_cursor (mouse cursor): The pointer's shape over the button.
+        enable_feedback (bool): Acoustic and haptic feedback on a press, where the
+            platform gives it. Default True.
+        url (link): A link opened before on_click is sent.
+        style (button style): The look per interaction state, as for Button.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed: clicked, or Space or Enter with the keyboard
+            focus.
+        on_long_press: The button was held down.
+        on_hover (bool): The pointer entered (True) or left (False) the button.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'FilledTonalIconButton'
+    _properties = frozenset(['_internals', 'align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'disabled', 'disabled_color', 'enable_feedback', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'highlight_color', 'hover_color', 'icon', 'icon_color', 'icon_size', 'key', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected', 'selected_icon', 'selected_icon_color', 'size_change_interval', 'size_constraints', 'splash_color', 'splash_radius', 'style', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'hover', 'long_press', 'size_change'])
+    _positional = ('icon',)
+    _hints = {
+        'icon': 'IconValue',
+        'selected_icon': 'IconValue',
+        'content': 'Control',
+        'selected': 'bool',
+        'icon_color': 'ColorValue',
+        'selected_icon_color': 'ColorValue',
+        'highlight_color': 'ColorValue',
+        'disabled_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'icon_size': 'float',
+        'splash_radius': 'float',
+        'padding': 'InsetsValue',
+        'alignment': 'AlignmentValue',
+        'size_constraints': 'Mapping[str, Any]',
+        'mouse_cursor': 'str',
+        'enable_feedback': 'bool',
+        'url': 'UrlValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_long_press': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+    style = internal_property('style', 'The look per interaction state, as for Button.')
+
+
+class OutlinedIconButton(Focusable, Control):
+    """An icon button inside an outline.
+
+    Properties:
+        icon (icon): The icon: an icon number or a control.
+        selected_icon (icon): The icon while selected.
+        content (control): Shown when there is no icon.
+        selected (bool): Shows the selected icon and the selected look.
+        icon_color (colour): The icon's colour.
+        selected_icon_color (colour): The icon's colour while selected.
+        highlight_color (colour): The layer over the button while pressed.
+        disabled_color (colour): The icon's colour while disabled.
+        hover_color (colour): The layer over the button while hovered.
+        splash_color (colour): The ripple of a press.
+        focus_color (colour): The layer over the button while it has the keyboard
+            focus.
+        icon_size (number): The icon's size (24).
+        splash_radius (number): The ripple's radius.
+        padding (insets): Space around the icon (8 on all sides).
+        alignment (alignment): Where the icon sits in the button.
+        size_constraints (record): Limits of the button's size: {"min_width",
+            "max_width", "min_height", "max_height"}.
+        mouse_cursor (mouse cursor): The pointer's shape over the button.
+        enable_feedback (bool): Acoustic and haptic feedback on a press, where the
+            platform gives it. Default True.
+        url (link): A link opened before on_click is sent.
+        style (button style): The look per interaction state, as for Button.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed: clicked, or Space or Enter with the keyboard
+            focus.
+        on_long_press: The button was held down.
+        on_hover (bool): The pointer entered (True) or left (False) the button.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'OutlinedIconButton'
+    _properties = frozenset(['_internals', 'align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'disabled', 'disabled_color', 'enable_feedback', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'highlight_color', 'hover_color', 'icon', 'icon_color', 'icon_size', 'key', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected', 'selected_icon', 'selected_icon_color', 'size_change_interval', 'size_constraints', 'splash_color', 'splash_radius', 'style', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'hover', 'long_press', 'size_change'])
+    _positional = ('icon',)
+    _hints = {
+        'icon': 'IconValue',
+        'selected_icon': 'IconValue',
+        'content': 'Control',
+        'selected': 'bool',
+        'icon_color': 'ColorValue',
+        'selected_icon_color': 'ColorValue',
+        'highlight_color': 'ColorValue',
+        'disabled_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'icon_size': 'float',
+        'splash_radius': 'float',
+        'padding': 'InsetsValue',
+        'alignment': 'AlignmentValue',
+        'size_constraints': 'Mapping[str, Any]',
+        'mouse_cursor': 'str',
+        'enable_feedback': 'bool',
+        'url': 'UrlValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_long_press': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+    style = internal_property('style', 'The look per interaction state, as for Button.')
+
+
+class FloatingActionButton(Focusable, Control):
+    """The screen's main action, floating over the content: an icon, a label, or both
+    (extended).
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        icon (icon): The icon: an icon number or a control.
+        bgcolor (colour): The surface's colour (the primary container by default).
+        foreground_color (colour): The icon's and label's colour.
+        splash_color (colour): The ripple of a press.
+        hover_color (colour): The layer over the button while hovered.
+        focus_color (colour): The layer over the button while it has the keyboard
+            focus.
+        elevation (number): The surface's elevation (3).
+        disabled_elevation (number): The elevation while disabled.
+        hover_elevation (number): The elevation while hovered (4).
+        highlight_elevation (number): The elevation while pressed.
+        focus_elevation (number): The elevation while it has the keyboard focus.
+        shape (outlined shape): The surface's outline (corners of 16).
+        clip_behavior (ClipBehavior): How the content is clipped to the shape. Default
+            'none'.
+        mini (bool): The small button: 40 instead of 56. Default False.
+        enable_feedback (bool): Acoustic and haptic feedback on a press, where the
+            platform gives it.
+        mouse_cursor (mouse cursor): The pointer's shape over the button.
+        url (link): A link opened before on_click is sent.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'FloatingActionButton'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bgcolor', 'bottom', 'clip_behavior', 'col', 'content', 'disabled', 'disabled_elevation', 'elevation', 'enable_feedback', 'expand', 'expand_loose', 'flip', 'focus_color', 'focus_elevation', 'foreground_color', 'height', 'highlight_elevation', 'hover_color', 'hover_elevation', 'icon', 'key', 'left', 'margin', 'mini', 'mouse_cursor', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'shape', 'size_change_interval', 'splash_color', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'size_change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'icon': 'IconValue',
+        'bgcolor': 'ColorValue',
+        'foreground_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'elevation': 'float',
+        'disabled_elevation': 'float',
+        'hover_elevation': 'float',
+        'highlight_elevation': 'float',
+        'focus_elevation': 'float',
+        'shape': 'Mapping[str, Any]',
+        'clip_behavior': 'ClipBehavior | str',
+        'mini': 'bool',
+        'enable_feedback': 'bool',
+        'mouse_cursor': 'str',
+        'url': 'UrlValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
         'on_animation_end': 'EventHandler',
         'on_size_change': 'EventHandler',
         'on_focus': 'EventHandler',

@@ -613,3 +613,612 @@ class TextButton(Focusable, Control):
     size_change_interval: int | None
     autofocus: bool | None
     content: str | Control | None
+
+class IconButton(Focusable, Control):
+    def __init__(
+        self,
+        icon: IconValue | None = None,
+        *,
+        selected_icon: IconValue | None = None,
+        content: Control | None = None,
+        selected: bool | None = None,
+        icon_color: ColorValue | None = None,
+        selected_icon_color: ColorValue | None = None,
+        highlight_color: ColorValue | None = None,
+        disabled_color: ColorValue | None = None,
+        hover_color: ColorValue | None = None,
+        splash_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        icon_size: float | None = None,
+        splash_radius: float | None = None,
+        padding: InsetsValue | None = None,
+        alignment: AlignmentValue | None = None,
+        size_constraints: Mapping[str, Any] | None = None,
+        mouse_cursor: str | None = None,
+        enable_feedback: bool | None = None,
+        url: UrlValue | None = None,
+        style: ButtonStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_long_press: EventHandler | None = None,
+        on_hover: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_icon: IconValue | None
+    content: Control | None
+    selected: bool | None
+    icon_color: ColorValue | None
+    selected_icon_color: ColorValue | None
+    highlight_color: ColorValue | None
+    disabled_color: ColorValue | None
+    hover_color: ColorValue | None
+    splash_color: ColorValue | None
+    focus_color: ColorValue | None
+    icon_size: float | None
+    splash_radius: float | None
+    padding: InsetsValue | None
+    alignment: AlignmentValue | None
+    size_constraints: Mapping[str, Any] | None
+    mouse_cursor: str | None
+    enable_feedback: bool | None
+    url: UrlValue | None
+    style: ButtonStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    icon: IconValue | None
+
+class FilledIconButton(Focusable, Control):
+    def __init__(
+        self,
+        icon: IconValue | None = None,
+        *,
+        selected_icon: IconValue | None = None,
+        content: Control | None = None,
+        selected: bool | None = None,
+        icon_color: ColorValue | None = None,
+        selected_icon_color: ColorValue | None = None,
+        highlight_color: ColorValue | None = None,
+        disabled_color: ColorValue | None = None,
+        hover_color: ColorValue | None = None,
+        splash_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        icon_size: float | None = None,
+        splash_radius: float | None = None,
+        padding: InsetsValue | None = None,
+        alignment: AlignmentValue | None = None,
+        size_constraints: Mapping[str, Any] | None = None,
+        mouse_cursor: str | None = None,
+        enable_feedback: bool | None = None,
+        url: UrlValue | None = None,
+        style: ButtonStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_long_press: EventHandler | None = None,
+        on_hover: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_icon: IconValue | None
+    content: Control | None
+    selected: bool | None
+    icon_color: ColorValue | None
+    selected_icon_color: ColorValue | None
+    highlight_color: ColorValue | None
+    disabled_color: ColorValue | None
+    hover_color: ColorValue | None
+    splash_color: ColorValue | None
+    focus_color: ColorValue | None
+    icon_size: float | None
+    splash_radius: float | None
+    padding: InsetsValue | None
+    alignment: AlignmentValue | None
+    size_constraints: Mapping[str, Any] | None
+    mouse_cursor: str | None
+    enable_feedback: bool | None
+    url: UrlValue | None
+    style: ButtonStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    icon: IconValue | None
+
+class FilledTonalIconButton(Focusable, Control):
+    def __init__(
+        self,
+        icon: IconValue | None = None,
+        *,
+        selected_icon: IconValue | None = None,
+        content: Control | None = None,
+        selected: bool | None = None,
+        icon_color: ColorValue | None = None,
+        selected_icon_color: ColorValue | None = None,
+        highlight_color: ColorValue | None = None,
+        disabled_color: ColorValue | None = None,
+        hover_color: ColorValue | None = None,
+        splash_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        icon_size: float | None = None,
+        splash_radius: float | None = None,
+        padding: InsetsValue | None = None,
+        alignment: AlignmentValue | None = None,
+        size_constraints: Mapping[str, Any] | None = None,
+        mouse_cursor: str | None = None,
+        enable_feedback: bool | None = None,
+        url: UrlValue | None = None,
+        style: ButtonStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_long_press: EventHandler | None = None,
+        on_hover: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_icon: IconValue | None
+    content: Control | None
+    selected: bool | None
+    icon_color: ColorValue | None
+    selected_icon_color: ColorValue | None
+    highlight_color: ColorValue | None
+    disabled_color: ColorValue | None
+    hover_color: ColorValue | None
+    splash_color: ColorValue | None
+    focus_color: ColorValue | None
+    icon_size: float | None
+    splash_radius: float | None
+    padding: InsetsValue | None
+    alignment: AlignmentValue | None
+    size_constraints: Mapping[str, Any] | None
+    mouse_cursor: str | None
+    enable_feedback: bool | None
+    url: UrlValue | None
+    style: ButtonStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    icon: IconValue | None
+
+class OutlinedIconButton(Focusable, Control):
+    def __init__(
+        self,
+        icon: IconValue | None = None,
+        *,
+        selected_icon: IconValue | None = None,
+        content: Control | None = None,
+        selected: bool | None = None,
+        icon_color: ColorValue | None = None,
+        selected_icon_color: ColorValue | None = None,
+        highlight_color: ColorValue | None = None,
+        disabled_color: ColorValue | None = None,
+        hover_color: ColorValue | None = None,
+        splash_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        icon_size: float | None = None,
+        splash_radius: float | None = None,
+        padding: InsetsValue | None = None,
+        alignment: AlignmentValue | None = None,
+        size_constraints: Mapping[str, Any] | None = None,
+        mouse_cursor: str | None = None,
+        enable_feedback: bool | None = None,
+        url: UrlValue | None = None,
+        style: ButtonStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_long_press: EventHandler | None = None,
+        on_hover: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_icon: IconValue | None
+    content: Control | None
+    selected: bool | None
+    icon_color: ColorValue | None
+    selected_icon_color: ColorValue | None
+    highlight_color: ColorValue | None
+    disabled_color: ColorValue | None
+    hover_color: ColorValue | None
+    splash_color: ColorValue | None
+    focus_color: ColorValue | None
+    icon_size: float | None
+    splash_radius: float | None
+    padding: InsetsValue | None
+    alignment: AlignmentValue | None
+    size_constraints: Mapping[str, Any] | None
+    mouse_cursor: str | None
+    enable_feedback: bool | None
+    url: UrlValue | None
+    style: ButtonStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    icon: IconValue | None
+
+class FloatingActionButton(Focusable, Control):
+    def __init__(
+        self,
+        content: str | Control | None = None,
+        *,
+        icon: IconValue | None = None,
+        bgcolor: ColorValue | None = None,
+        foreground_color: ColorValue | None = None,
+        splash_color: ColorValue | None = None,
+        hover_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        elevation: float | None = None,
+        disabled_elevation: float | None = None,
+        hover_elevation: float | None = None,
+        highlight_elevation: float | None = None,
+        focus_elevation: float | None = None,
+        shape: Mapping[str, Any] | None = None,
+        clip_behavior: ClipBehavior | str | None = None,
+        mini: bool | None = None,
+        enable_feedback: bool | None = None,
+        mouse_cursor: str | None = None,
+        url: UrlValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    icon: IconValue | None
+    bgcolor: ColorValue | None
+    foreground_color: ColorValue | None
+    splash_color: ColorValue | None
+    hover_color: ColorValue | None
+    focus_color: ColorValue | None
+    elevation: float | None
+    disabled_elevation: float | None
+    hover_elevation: float | None
+    highlight_elevation: float | None
+    focus_elevation: float | None
+    shape: Mapping[str, Any] | None
+    clip_behavior: ClipBehavior | str | None
+    mini: bool | None
+    enable_feedback: bool | None
+    mouse_cursor: str | None
+    url: UrlValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    content: str | Control | None

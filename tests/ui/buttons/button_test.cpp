@@ -61,7 +61,7 @@ TEST_F(ButtonTest, EachVariantHasItsMaterialSurfaceAndSize) {
 }
 
 TEST_F(ButtonTest, TheLabelTakesTheVariantsColourAndTheIconStandsBeforeIt) {
-    showButtons(R"({"_c": "FilledButton", "_i": 5, "content": "Pay", "icon": 57744})");
+    showButtons(R"({"_c": "FilledButton", "_i": 5, "content": "Pay", "icon": 68256})");
     QQuickItem* root = host(5)->item();
     // The icon (18 wide) comes first, then 8 of gap, then the label.
     QList<QQuickItem*> found;
@@ -120,7 +120,7 @@ TEST_F(ButtonTest, KeyboardFocusShowsTheRingAndAClickDoesNot) {
 
 TEST_F(ButtonTest, HoverLongPressAndTheOutlinedButtonWithAnIcon) {
     showButtons(R"({"_c": "Button", "_i": 5, "content": "Hold", "on_click": true, "on_long_press": true, "on_hover": true},
-                   {"_c": "OutlinedButton", "_i": 6, "content": "Quiet", "icon": 57744, "on_hover": true})");
+                   {"_c": "OutlinedButton", "_i": 6, "content": "Quiet", "icon": 68256, "on_hover": true})");
     hover(*window, in(5, 20, 20));
     hover(*window, in(6, 20, 20));
     settle();
@@ -166,7 +166,7 @@ TEST_F(ButtonTest, TheStyleRecordsStatesFallBackToTheButtonsColours) {
 
 TEST_F(ButtonTest, AnIconWithoutContentIsAnError) {
     LogCapture log;
-    showButtons(R"({"_c": "Button", "_i": 5, "icon": 57744, "on_click": true})");
+    showButtons(R"({"_c": "Button", "_i": 5, "icon": 68256, "on_click": true})");
     EXPECT_TRUE(log.hasLine("ErrorControl build: Error displaying Button"));
     click(in(5, 10, 10));
     EXPECT_TRUE(sent->eventsOf(5, "click").empty());
