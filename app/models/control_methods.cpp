@@ -1,6 +1,7 @@
 // Method calls from the Python program, answered by the UI elements and
 // services that registered on the control. Runs on the session's event loop.
 #include <QMetaObject>
+#include <algorithm>
 #include <qcoro/qcorotask.h>
 
 #include "control.h"
@@ -10,6 +11,9 @@
 #include "utils/one_shot.h"
 
 namespace zuna {
+namespace {
+constexpr int64_t kLongestListenerWaitMicroseconds = 60'000'000;
+}  // namespace
 
 Control::ListenerId Control::addInvokeMethodListener(InvokeMethodListener listener) {
     Observers& obs = observers();
@@ -44,12 +48,16 @@ QCoro::Task<Value> Control::invokeMethod(std::string name, Value args, Duration 
     if (obs.invokeListeners.empty()) {
         if (!obs.listenerReady) obs.listenerReady = std::make_shared<OneShot>();
         const std::shared_ptr<OneShot> ready = obs.listenerReady;
-        const auto limit = std::chrono::milliseconds((timeout.microseconds + 999) / 1000);
+        // The timeout bounds only the wait for the control's element; one
+        // that has not come within a minute is not coming, and a program's
+        // absurd timeout must still get its answer.
+        const int64_t waitFor = std::min(timeout.microseconds, kLongestListenerWaitMicroseconds);
+        const auto limit = std::chrono::milliseconds((waitFor + 999) / 1000);
         if (!co_await ready->wait(limit)) {
             std::string message = "Timeout waiting for invoke method listener for ";
             appendTo(message);
             message += "." + name;
-            throw ZunaTimeoutError(message, timeout.microseconds);
+            throw ZunaTimeoutError(message, waitFor);
         }
     }
     if (obs.invokeListeners.empty()) throw ZunaError("No invoke method listeners registered.");

@@ -8,6 +8,8 @@ from zuna.packets import Action
 # Seconds a method call may take beyond what it asks for (its "timeout" and
 # its own delays) before it counts as unanswered; generous for sanitizer builds.
 CALL_MARGIN = 10.0
+# The longest a call waits for its control's element, whatever its timeout.
+LONGEST_LISTENER_WAIT = 60
 
 
 def call(gen, out, control_id, name, args, timeout=None, extra=0.0, heavy=False):
@@ -21,10 +23,11 @@ def call(gen, out, control_id, name, args, timeout=None, extra=0.0, heavy=False)
         # Perhaps not decodable: no reply needed (see malformed_call).
         out.calls.append((call_id, None, False, "%s with a text or value it may not decode" % name[:40]))
         return
-    # "timeout" bounds only the wait for the control to be ready: the page
-    # and the window always are, and the soak's other targets are asked
-    # with timeouts of a few seconds.
-    waits = 10 if timeout is None else max(0, min(timeout, 10))
+    # "timeout" bounds only the wait for the control to be ready, and the
+    # client waits a minute at most: the page is not ready while it shows
+    # an error (a wrong kind of "adaptive"), and other controls may not be
+    # built yet. The framework's default is ten seconds.
+    waits = 10 if timeout is None else max(0, min(timeout, LONGEST_LISTENER_WAIT))
     out.calls.append((call_id, waits + extra + CALL_MARGIN, heavy, "%s on %s" % (name[:40], control_id)))
 
 

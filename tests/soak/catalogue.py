@@ -56,6 +56,19 @@ _BUTTON = {"icon": "icon", "icon_color": "colour", "style": "button_style", "col
            "bgcolor": "colour", "elevation": "number", "url": "url", "clip_behavior": "clip",
            "autofocus": "flag", "on_click": "flag", "on_long_press": "flag", "on_hover": "flag",
            "on_focus": "flag", "on_blur": "flag"}
+_ICON_BUTTON = {"icon": "icon", "selected_icon": "icon", "selected": "flag", "icon_color": "colour",
+                "selected_icon_color": "colour", "highlight_color": "colour", "disabled_color": "colour",
+                "hover_color": "colour", "focus_color": "colour", "icon_size": "size", "padding": "insets",
+                "alignment": "alignment", "size_constraints": "constraints", "url": "url",
+                "_internals": "internals_style", "autofocus": "flag", "on_click": "flag", "on_hover": "flag",
+                "on_long_press": "flag", "on_focus": "flag", "on_blur": "flag"}
+_FAB = {"icon": "icon", "bgcolor": "colour", "foreground_color": "colour", "hover_color": "colour",
+        "elevation": "number", "hover_elevation": "number", "highlight_elevation": "number",
+        "shape": "shape", "clip_behavior": "clip", "mini": "flag", "url": "url", "on_click": "flag"}
+_CUPERTINO_BUTTON = {"icon": "icon", "bgcolor": "colour", "disabled_bgcolor": "colour", "color": "colour",
+                     "opacity_on_click": "opacity", "alignment": "alignment", "border_radius": "radius",
+                     "padding": "insets", "size": "cupertino_button_size", "url": "url", "on_click": "flag",
+                     "on_long_press": "flag"}
 _DRAWERS = {"show_drawer": "none", "close_drawer": "none", "show_end_drawer": "none",
             "close_end_drawer": "none"}
 _SCROLL_TO = {"scroll_to": "scroll_to"}
@@ -123,6 +136,11 @@ TYPES = [
     *[ControlType(name, 3 if name == "Button" else 1, {"content": ONE}, _BUTTON, {"focus": "none"})
       for name in ("Button", "AdaptiveButton", "FilledButton", "FilledTonalButton", "OutlinedButton",
                    "TextButton")],
+    *[ControlType(name, 1, {"content": ONE}, _ICON_BUTTON, {"focus": "none"})
+      for name in ("IconButton", "FilledIconButton", "FilledTonalIconButton", "OutlinedIconButton")],
+    ControlType("FloatingActionButton", 1, {"content": ONE}, _FAB, {"focus": "none"}),
+    *[ControlType(name, 1, {"content": ONE}, _CUPERTINO_BUTTON, {"focus": "none"})
+      for name in ("CupertinoButton", "CupertinoFilledButton", "CupertinoTintedButton")],
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -27,7 +27,8 @@ class Options:
     register_timeout = 90.0     # start-up of a sanitizer build is slow
     reconnect_timeout = 30.0
     rss_limit_mb = 0            # 0: no limit
-    grace = 40.0                # at most this long for the last calls' replies
+    grace = 75.0                # at most this long for the last calls' replies (a call
+                                # waits up to a minute for its control)
     window_messages = 300       # sent but not yet passed by an answered probe ...
     window_bytes = 8 << 20      # ... before the sending waits for one
     heavy_calls = 2             # screenshots in flight at once
@@ -247,8 +248,10 @@ class Peer:
             return
         self.probes += 1
         call_id = "probe%d" % self.probes
+        # Half the time allowed: a page that shows an error cannot answer
+        # and says so when the timeout passes, which is an answer too.
         body = {"control_id": 1, "call_id": call_id, "name": "get_device_info", "args": None,
-                "timeout": int(self.options.probe_timeout)}
+                "timeout": max(1, int(self.options.probe_timeout / 2))}
         mark = (self.seq, self.sent_bytes)
         if self._write(PROBE, [encode_message(Action.INVOKE_CONTROL_METHOD, body)]):
             self.probe_marks[call_id] = mark

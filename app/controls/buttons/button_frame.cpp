@@ -33,6 +33,8 @@ void ButtonFrame::setLook(const Look& look) {
     look_ = look;
     ink_->setLook(look.ink);
     content_->setClip(look.clip);
+    for (QQuickItem* part : {static_cast<QQuickItem*>(surface_), content_, static_cast<QQuickItem*>(outline_)})
+        part->setOpacity(look.opacity);
     place(size_);
 }
 

@@ -23,6 +23,7 @@ public:
         OutlinedBorder shape;  // with the outline's side
         InkItem::Look ink;
         bool clip = false;  // the content is cut at the box
+        double opacity = 1;
         friend bool operator==(const Look&, const Look&) = default;
     };
 

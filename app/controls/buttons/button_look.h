@@ -37,6 +37,7 @@ struct ButtonLook {
     Size maximumSize{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     std::optional<Size> fixedSize;
     Alignment alignment{0, 0};
+    double opacity = 1;  // of the whole button (iOS-style buttons fade while pressed)
     friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
 };
 

@@ -124,6 +124,7 @@ void ButtonParts::showStates() {
     frame.shadow = look_.shadow;
     frame.shape = look_.shape;
     frame.clip = clip_;
+    frame.opacity = look_.opacity;
     // The ink's highlights are the overlays of the states they stand for.
     WidgetStates hovered = now, pressed = now;
     hovered.add(WidgetState::Hovered);

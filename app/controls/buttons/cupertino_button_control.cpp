@@ -1,0 +1,121 @@
+#include "cupertino_button_control.h"
+
+#include "button_parts.h"
+#include "layout/box_constraints.h"
+#include "layout/button_layout.h"
+#include "utils/theme/theme.h"
+
+namespace zuna {
+namespace {
+
+constexpr double kIconGap = 8;
+constexpr Color kInactiveLabel = Color::fromArgb(0xff999999);
+constexpr Color kDisabledFill = Color::fromArgb(0x2e787880);  // iOS's quaternary fill
+constexpr double kTint = 0.14;
+
+struct SizeLook {
+    double height, horizontal, radius, fontSize;
+};
+
+SizeLook sizeLook(CupertinoButtonSize size) {
+    switch (size) {
+        case CupertinoButtonSize::Small: return {28, 10, 6, 13};
+        case CupertinoButtonSize::Medium: return {32, 12, 8, 15};
+        case CupertinoButtonSize::Large: break;
+    }
+    return {44, 20, 8, 17};
+}
+
+ButtonLooks::Base cupertinoLook(std::shared_ptr<const theme::Theme> theme, CupertinoButtonVariant variant,
+                                const CupertinoButtonProps& p) {
+    return [theme, variant, p](WidgetStates states) {
+        const theme::CupertinoTheme& ios = theme->cupertino;
+        const SizeLook size = sizeLook(p.size);
+        ButtonLook look;
+        Color fg = ios.primaryColor;
+        Color bg{};
+        if (variant == CupertinoButtonVariant::Filled) {
+            bg = ios.primaryColor;
+            fg = ios.primaryContrastingColor;
+        } else if (variant == CupertinoButtonVariant::Tinted) {
+            bg = ios.primaryColor.withAlpha(ios.primaryColor.a * kTint);
+        }
+        if (p.bgcolor) bg = *p.bgcolor;
+        if (p.color) fg = *p.color;
+        if (states.contains(WidgetState::Disabled)) {
+            fg = kInactiveLabel;
+            if (bg.a > 0 || p.disabledBgcolor) bg = p.disabledBgcolor.value_or(kDisabledFill);
+        }
+        look.foreground = look.icon = fg;
+        look.background = bg;
+        look.shape.kind = OutlinedBorder::Kind::RoundedRectangle;
+        look.shape.radius = p.borderRadius.value_or(BorderRadius::all(Radius::circular(size.radius)));
+        look.padding = p.padding.value_or(EdgeInsets{size.horizontal, 0, size.horizontal, 0});
+        look.minimumSize = Size{size.height, size.height};
+        look.iconSize = size.fontSize + 3;
+        look.textStyle.fontSize = size.fontSize;
+        if (variant != CupertinoButtonVariant::Plain) look.textStyle.fontWeight = 600;
+        if (p.alignment) look.alignment = *p.alignment;
+        if (states.contains(WidgetState::Pressed)) look.opacity = p.opacityOnClick;
+        return look;
+    };
+}
+
+}  // namespace
+
+CupertinoButtonControl::CupertinoButtonControl(ControlPtr control, const BuildContext& context,
+                                               CupertinoButtonVariant variant)
+    : DeclaredElement(std::move(control), context),
+      variant_(variant),
+      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "CupertinoButton")) {
+    parts_->onLookChanged([this](bool relayout) {
+        buildContent();
+        if (relayout) markNeedsLayout();
+    });
+}
+
+CupertinoButtonControl::~CupertinoButtonControl() = default;
+
+QQuickItem* CupertinoButtonControl::item() const {
+    return parts_->item();
+}
+
+void CupertinoButtonControl::apply() {
+    const CupertinoButtonProps& p = props();
+    const theme::ThemePtr& theme = context().theme;
+    markNeedsLayout();
+    ButtonParts::Events events;
+    events.url = parseUrl(p.url);
+    events.longPress = p.onLongPress;
+    parts_->bind(events, control()->disabled());
+    parts_->setLooks(std::make_unique<ButtonLooks>(theme, cupertinoLook(theme, variant_, p), nullptr, nullptr,
+                                                   std::nullopt),
+                     false, p.focusColor.value_or(theme->cupertino.primaryColor));
+    parts_->autofocus(p.autofocus);
+    buildContent();
+}
+
+void CupertinoButtonControl::buildContent() {
+    const ButtonLook& look = parts_->look();
+    TextStyle labelStyle = look.textStyle;
+    labelStyle.color = look.foreground;
+    label_.buildTextOrWidget(*this, parts_->content(), "content", labelStyle);
+    icon_.buildIconOrWidget(*this, parts_->content(), "icon", props().iconColor.value_or(look.icon), look.iconSize);
+    const Value& content = control()->property("content");
+    const std::string_view text = content.isText() ? content.text() : std::string_view();
+    parts_->setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+Size CupertinoButtonControl::layout(const BoxConstraints& constraints) {
+    const Size size = layoutButton(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
+                                   label_ ? &label_ : nullptr, constraints, context().rtl);
+    parts_->place(size);
+    return size;
+}
+
+double CupertinoButtonControl::intrinsic(IntrinsicKind kind, double extent) {
+    return buttonIntrinsic(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
+                           label_ ? &label_ : nullptr, kind, extent);
+}
+
+}  // namespace zuna

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/buttons/buttons_props.h"
+#include "controls/core/content_slot.h"
+#include "controls/core/declared_element.h"
+
+namespace zuna {
+
+class ButtonParts;
+
+enum class CupertinoButtonVariant { Plain, Filled, Tinted };
+
+// "CupertinoButton" and its filled and tinted forms: the iOS look, which
+// fades the button while it is pressed instead of splashing ink.
+class CupertinoButtonControl final : public DeclaredElement<CupertinoButtonProps> {
+public:
+    CupertinoButtonControl(ControlPtr control, const BuildContext& context, CupertinoButtonVariant variant);
+    ~CupertinoButtonControl() override;
+
+    QQuickItem* item() const override;
+    Size layout(const BoxConstraints& constraints) override;
+
+protected:
+    void apply() override;
+    bool alwaysApply() const override { return true; }
+    double intrinsic(IntrinsicKind kind, double extent) override;
+
+private:
+    void buildContent();
+
+    CupertinoButtonVariant variant_;
+    std::unique_ptr<ButtonParts> parts_;
+    ContentSlot icon_, label_;
+};
+
+}  // namespace zuna
