@@ -15,7 +15,7 @@ __all__ = [
     "InsetsValue", "AlignmentValue", "BorderRadiusValue", "TextStyleValue", "ShadowsValue",
     "BlurValue", "DurationValue", "AnimationValue", "OffsetValue", "SizeValue", "RotationValue",
     "ScaleValue", "TooltipValue", "BadgeValue", "IconValue", "KeyValue", "UrlValue",
-    "ResponsiveNumber", "ScrollValue", "ButtonStyleValue",
+    "ResponsiveNumber", "ScrollValue", "ButtonStyleValue", "StateColorValue", "StateNumberValue",
 ]
 
 # A handler receives the event; it may be a coroutine function.
@@ -53,3 +53,7 @@ ScrollValue: TypeAlias = str | Mapping[str, Any]
 # {"color", "bgcolor", "overlay_color", "elevation", "padding", "side", "shape", ...}: each a
 # value, or a map from state ("hovered", "focused", "pressed", "disabled", ...) and "default" to one.
 ButtonStyleValue: TypeAlias = Mapping[str, Any]
+# A colour, or a map from state ("hovered", "focused", "pressed", "selected", "disabled", ...)
+# and "default" to colours.
+StateColorValue: TypeAlias = ColorValue | Mapping[str, ColorValue]
+StateNumberValue: TypeAlias = float | Mapping[str, float]

@@ -46,6 +46,10 @@ KINDS = {
     "flip": Kind("Mapping[str, Any]", "Value", "flip"),
     "transform": Kind("Mapping[str, Any]", "Value", "transform"),
     "mouse_cursor": Kind("str", "Value", "mouse cursor"),
+    # A value, or a map from interaction state ("hovered", "pressed", ...) and "default" to one.
+    "state_color": Kind("StateColorValue", "Value", "colour, or map from state to colour"),
+    "state_border_side": Kind("Mapping[str, Any]", "Value", "border side, or map from state to one"),
+    "state_number": Kind("StateNumberValue", "Value", "number, or map from state to number"),
     "button_style": Kind("ButtonStyleValue", "Value", "button style"),
     "tooltip": Kind("TooltipValue", "Value", "tooltip"),
     "badge": Kind("BadgeValue", "Value", "badge"),

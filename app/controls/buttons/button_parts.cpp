@@ -1,10 +1,8 @@
 #include "button_parts.h"
 
 #include <QQuickItem>
-#include <QTimer>
 
 #include "button_frame.h"
-#include "controls/core/method_listener.h"
 #include "controls/core/open_link.h"
 #include "controls/paint/qt_types.h"
 #include "press_behaviour.h"
@@ -26,9 +24,7 @@ ButtonParts::ButtonParts(ControlPtr control, ItemFactory& items, const std::stri
       press_(std::make_unique<PressBehaviour>(items)),
       frame_(std::make_unique<ButtonFrame>(press_->item())) {
     press_->setFeedback(frame_->ink());
-    methods_ = std::make_unique<MethodListener>(
-        control_, MethodListener::Methods{{"focus", MethodListener::now([this](const Value&) { press_->requestFocus(); })}},
-        MethodListener::Options{"Unknown " + methodOwner + " method: ", methodOwner});
+    press_->answerFocusMethod(control_, methodOwner);
 }
 
 ButtonParts::~ButtonParts() = default;
@@ -99,10 +95,7 @@ void ButtonParts::setAccessibleName(const QString& name) {
 }
 
 void ButtonParts::autofocus(bool on) {
-    if (!on || autofocused_) return;
-    autofocused_ = true;
-    // After the first frame, when the button is in the window.
-    QTimer::singleShot(0, press_.get(), [press = press_.get()] { press->requestFocus(); });
+    press_->autofocus(on);
 }
 
 WidgetStates ButtonParts::states() const {

@@ -17,7 +17,6 @@ namespace zuna {
 
 class ButtonFrame;
 class ItemFactory;
-class MethodListener;
 class PressBehaviour;
 
 // What every Material button element has: the behaviour of Qt Quick's
@@ -71,13 +70,11 @@ private:
     std::unique_ptr<PressBehaviour> press_;
     std::unique_ptr<ButtonFrame> frame_;
     std::unique_ptr<ButtonLooks> looks_;
-    std::unique_ptr<MethodListener> methods_;
     std::function<void(bool)> changed_;
     ButtonLook look_;
     bool clip_ = false;
     Color ring_;
     bool selected_ = false;
-    bool autofocused_ = false;
 };
 
 }  // namespace zuna

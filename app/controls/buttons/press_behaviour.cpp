@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QTimer>
 
 #include "controls/core/item_factory.h"
+#include "controls/core/method_listener.h"
 #include "controls/paint/pointer_item.h"
 
 namespace zuna {
@@ -63,6 +65,19 @@ void PressBehaviour::setFeedback(PointerFeedback* feedback) {
 
 void PressBehaviour::requestFocus() {
     item_->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void PressBehaviour::answerFocusMethod(ControlPtr control, const std::string& owner) {
+    methods_ = std::make_unique<MethodListener>(
+        std::move(control), MethodListener::Methods{{"focus", MethodListener::now([this](const Value&) { requestFocus(); })}},
+        MethodListener::Options{"Unknown " + owner + " method: ", owner});
+}
+
+void PressBehaviour::autofocus(bool on) {
+    if (!on || autofocused_) return;
+    autofocused_ = true;
+    // After the first frame, when the control is in the window.
+    QTimer::singleShot(0, this, [this] { requestFocus(); });
 }
 
 WidgetStates PressBehaviour::states() const {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <optional>
 
+#include "models/control.h"
 #include "utils/parsers/widget_state.h"
 
 class QQuickItem;
@@ -13,6 +15,7 @@ class QQuickItem;
 namespace zuna {
 
 class ItemFactory;
+class MethodListener;
 class PointerFeedback;
 
 // The behaviour of a control the user presses, taken from Qt Quick's button
@@ -48,6 +51,11 @@ public:
     // Not owned; null for none.
     void setFeedback(PointerFeedback* feedback);
     void requestFocus();
+    // Answers the program's "focus" method on the control; other names fail
+    // with "Unknown <owner> method: <name>".
+    void answerFocusMethod(ControlPtr control, const std::string& owner);
+    // Takes the focus after the first frame, once in the control's life.
+    void autofocus(bool on);
 
     // Hovered, Pressed, Focused (by the keyboard only: a click gives the
     // focus without showing it) and Disabled.
@@ -68,7 +76,9 @@ private:
     std::unique_ptr<QQuickItem> item_;
     Handlers handlers_;
     PointerFeedback* feedback_ = nullptr;
+    std::unique_ptr<MethodListener> methods_;
     QMetaObject::Connection longPress_;
+    bool autofocused_ = false;
     Qt::CursorShape cursor_ = Qt::PointingHandCursor;
 };
 

@@ -103,6 +103,10 @@ void PageControl::apply() {
     // window control counts hidden too: its "visible" is the window's.
     const ControlPtr windowControl = page.child("window", false);
     QQuickWindow* window = root_->window();
+    // With nothing focused, keys reach no item and Tab could not start the
+    // focus chain: the page takes the focus until a control does.
+    if (window && (!window->activeFocusItem() || window->activeFocusItem() == window->contentItem()))
+        root_->forceActiveFocus(Qt::OtherFocusReason);
     if (window && !(windowControl && !windowControl->property("bgcolor").isNil())) {
         window->setColor(below.theme ? QColor::fromRgba(below.theme->color(theme::ThemeColor::ScaffoldBackground).toArgb())
                                      : QColor(Qt::white));

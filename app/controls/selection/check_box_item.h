@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+#include "utils/parsers/borders.h"
+#include "utils/parsers/color.h"
+
+namespace zuna {
+
+// A check box's square: its outline when unchecked, filled with a check
+// mark when checked, with a dash when neither (tristate).
+class CheckBoxItem final : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    enum class Mark { None, Check, Dash };
+    struct Look {
+        Mark mark = Mark::None;
+        Color fill;        // under the mark; transparent when unchecked
+        Color markColor;
+        BorderSide side;   // the outline
+        OutlinedBorder shape;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
+    explicit CheckBoxItem(QQuickItem* parent = nullptr);
+    void setLook(const Look& look);
+    void paint(QPainter* painter) override;
+
+private:
+    Look look_;
+};
+
+}  // namespace zuna

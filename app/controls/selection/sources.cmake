@@ -1,0 +1,7 @@
+# Selection controls: check boxes, radios, switches and sliders, with the
+# pressable row they share.
+target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/check_box_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/checkbox_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toggle_row.cpp
+)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/paint/ink_item.h"
+#include "layout/layout_box.h"
+#include "models/control.h"
+#include "utils/parsers/enums.h"
+#include "utils/parsers/mouse_cursor.h"
+#include "utils/parsers/widget_state.h"
+
+class QQuickItem;
+
+namespace zuna {
+
+class ContentSlot;
+class ItemFactory;
+class PressBehaviour;
+
+// The pressable row of a selection control: its indicator (a box, a
+// circle, a track) centred in a round state layer, and a label before or
+// after it. The whole row takes presses, hover and the keyboard focus; a
+// press calls toggle.
+class ToggleRow {
+public:
+    ToggleRow(ControlPtr control, ItemFactory& items, const std::string& owner);
+    ~ToggleRow();
+    ToggleRow(const ToggleRow&) = delete;
+    ToggleRow& operator=(const ToggleRow&) = delete;
+
+    QQuickItem* item() const;
+    // Where the indicator's items go: the state layer's box.
+    QQuickItem* indicator() const { return indicator_; }
+    // Where the label's items go.
+    QQuickItem* labelParent() const;
+
+    // A disabled row takes no input; focus and blur are sent while enabled.
+    void bind(std::function<void()> toggle, bool disabled);
+    void onStates(std::function<void()> changed);
+    WidgetStates states() const;
+    void setInk(const InkItem::Look& look);
+    void setCursor(std::optional<MouseCursor> cursor);
+    void setAccessibleName(const QString& name);
+    void autofocus(bool on);
+
+    // The indicator's box of that size and the label on its side.
+    Size layout(const BoxConstraints& constraints, Size indicator, ContentSlot& label, LabelPosition side,
+                bool rtl);
+    double intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent);
+
+private:
+    class IndicatorBox;
+
+    ControlPtr control_;
+    std::unique_ptr<PressBehaviour> press_;
+    QQuickItem* indicator_;
+    InkItem* ink_;
+    std::unique_ptr<IndicatorBox> box_;
+    std::function<void()> changed_;
+};
+
+}  // namespace zuna
