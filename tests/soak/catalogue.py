@@ -141,6 +141,18 @@ TYPES = [
     ControlType("FloatingActionButton", 1, {"content": ONE}, _FAB, {"focus": "none"}),
     *[ControlType(name, 1, {"content": ONE}, _CUPERTINO_BUTTON, {"focus": "none"})
       for name in ("CupertinoButton", "CupertinoFilledButton", "CupertinoTintedButton")],
+    ControlType("Checkbox", 3, {"label": ONE}, {
+        "value": "tristate_value", "tristate": "flag", "label_position": "label_position",
+        "label_style": "text_style", "error": "flag", "shape": "shape", "border_side": "state_side",
+        "splash_radius": "number", "active_color": "colour", "check_color": "colour",
+        "fill_color": "state_colour", "overlay_color": "state_colour", "hover_color": "colour",
+        "autofocus": "flag", "on_change": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
+    ControlType("Switch", 2, {"label": ONE}, {
+        "value": "flag", "label_position": "label_position", "label_text_style": "text_style",
+        "padding": "insets", "active_color": "colour", "active_track_color": "colour",
+        "inactive_thumb_color": "colour", "inactive_track_color": "colour", "thumb_color": "state_colour",
+        "track_color": "state_colour", "overlay_color": "state_colour", "track_outline_color": "state_colour",
+        "track_outline_width": "state_number", "splash_radius": "number", "on_change": "flag"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -3,5 +3,7 @@
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/check_box_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checkbox_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/switch_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/switch_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toggle_row.cpp
 )

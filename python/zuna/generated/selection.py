@@ -156,3 +156,151 @@ class Checkbox(Focusable, Control):
         'on_focus': 'EventHandler',
         'on_blur': 'EventHandler',
     }
+
+
+class Switch(Focusable, Control):
+    """A switch the user turns on and off, with an optional label.
+
+    Properties:
+        value (bool): On (True) or off. Default False.
+        label (text or control): The label: a text or a control; pressing it switches
+            too.
+        label_position (LabelPosition): The label's side of the switch. Default
+            'right'.
+        label_text_style (text style): The label's text style.
+        padding (insets): Space around the switch.
+        active_color (colour): The thumb's colour while on.
+        active_track_color (colour): The track's colour while on.
+        inactive_thumb_color (colour): The thumb's colour while off.
+        inactive_track_color (colour): The track's colour while off.
+        focus_color (colour): The state layer while it has the keyboard focus.
+        hover_color (colour): The state layer while hovered.
+        thumb_color (colour, or map from state to colour): The thumb's colour per
+            state.
+        track_color (colour, or map from state to colour): The track's colour per
+            state.
+        overlay_color (colour, or map from state to colour): The state layer per state.
+        track_outline_color (colour, or map from state to colour): The track's outline
+            per state.
+        track_outline_width (number, or map from state to number): The track's outline
+            width per state.
+        splash_radius (number): The state layer's radius (20).
+        mouse_cursor (mouse cursor): The pointer's shape over the control.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change (bool): The user switched it; data is the new value.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'Switch'
+    _properties = frozenset(['active_color', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change'])
+    _positional = ('label',)
+    _hints = {
+        'label': 'str | Control',
+        'value': 'bool',
+        'label_position': 'LabelPosition | str',
+        'label_text_style': 'TextStyleValue',
+        'padding': 'InsetsValue',
+        'active_color': 'ColorValue',
+        'active_track_color': 'ColorValue',
+        'inactive_thumb_color': 'ColorValue',
+        'inactive_track_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'thumb_color': 'StateColorValue',
+        'track_color': 'StateColorValue',
+        'overlay_color': 'StateColorValue',
+        'track_outline_color': 'StateColorValue',
+        'track_outline_width': 'StateNumberValue',
+        'splash_radius': 'float',
+        'mouse_cursor': 'str',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }

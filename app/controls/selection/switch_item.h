@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QVariantAnimation>
+
+#include "utils/parsers/color.h"
+
+namespace zuna {
+
+// A switch's track and thumb. The thumb slides between its two ends
+// (150 ms) when the switch changes; its size and colours are the look's.
+class SwitchItem final : public QQuickPaintedItem {
+    Q_OBJECT
+public:
+    struct Look {
+        Color track;
+        Color trackOutline;
+        double trackOutlineWidth = 2;
+        Color thumb;
+        double thumbDiameter = 16;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
+    explicit SwitchItem(QQuickItem* parent = nullptr);
+    void setLook(const Look& look);
+    // On or off; the first value is shown at once, later ones slide there.
+    void setOn(bool on);
+    void paint(QPainter* painter) override;
+
+private:
+    Look look_;
+    bool on_ = false;
+    bool shown_ = false;
+    double position_ = 0;  // 0 off, 1 on
+    QVariantAnimation slide_;
+};
+
+}  // namespace zuna
