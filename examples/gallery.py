@@ -6,6 +6,7 @@
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
 from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
+from zuna import Checkbox, Radio, RadioGroup, Switch
 from zuna import ListView
 from zuna.page import View
 
@@ -58,6 +59,11 @@ def main(page):
             FilledTonalButton("Hold"), Button("Discount"), OutlinedButton("Cancel"),
             TextButton("Receipt"), FilledButton("Void", disabled=True),
         ], spacing=8, wrap=True)),
+        section("Selection", Row([
+            Checkbox("Gift receipt", value=True), Switch("Print", value=True),
+            RadioGroup(Row([Radio("Cash", value="cash"), Radio("Card", value="card")], spacing=0, tight=True),
+                       value="card"),
+        ], spacing=16, wrap=True)),
         section("Events", Row([
             Container(content=Row([cart,
                                    Text("Click me", color="onprimary")], spacing=8, tight=True),

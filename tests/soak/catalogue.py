@@ -153,6 +153,11 @@ TYPES = [
         "inactive_thumb_color": "colour", "inactive_track_color": "colour", "thumb_color": "state_colour",
         "track_color": "state_colour", "overlay_color": "state_colour", "track_outline_color": "state_colour",
         "track_outline_width": "state_number", "splash_radius": "number", "on_change": "flag"}, {"focus": "none"}),
+    ControlType("RadioGroup", 2, {"content": ONE}, {"value": "text", "on_change": "flag"}),
+    ControlType("Radio", 2, {}, {
+        "value": "text", "label": "text", "label_position": "label_position", "label_style": "text_style",
+        "toggleable": "flag", "active_color": "colour", "fill_color": "state_colour",
+        "overlay_color": "state_colour", "splash_radius": "number"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

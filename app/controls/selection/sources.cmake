@@ -3,6 +3,9 @@
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/check_box_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checkbox_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_group_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/switch_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/switch_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toggle_row.cpp

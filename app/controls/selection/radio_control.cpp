@@ -1,0 +1,149 @@
+#include "radio_control.h"
+
+#include <QQuickItem>
+
+#include "controls/core/build_owner.h"
+#include "radio_item.h"
+#include "toggle_row.h"
+#include "utils/error.h"
+#include "utils/parsers/colors.h"
+#include "utils/parsers/mouse_cursor.h"
+#include "utils/theme/component_themes.h"
+#include "utils/theme/theme.h"
+
+namespace zuna {
+namespace {
+
+constexpr double kRadio = 20;
+
+ControlPtr enclosingGroup(const Control& radio) {
+    for (ControlPtr c = radio.parent(); c; c = c->parent()) {
+        if (c->type() == "RadioGroup") return c;
+    }
+    return nullptr;
+}
+
+// Values are compared as the program wrote them; numbers and texts alike
+// by their text.
+std::string textOf(const Value& v) {
+    return v.isText() ? std::string(v.text()) : v.isNil() ? std::string() : v.toString();
+}
+
+template <typename T>
+std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& v, WidgetStates states) {
+    return v ? v->resolve(states) : std::nullopt;
+}
+
+}  // namespace
+
+RadioControl::RadioControl(ControlPtr control, const BuildContext& context)
+    : DeclaredElement(std::move(control), context),
+      row_(std::make_unique<ToggleRow>(this->control(), *context.items, "Radio")),
+      radio_(new RadioItem(row_->indicator())) {
+    row_->onStates([this] { showStates(); });
+}
+
+RadioControl::~RadioControl() {
+    watch(nullptr);
+}
+
+QQuickItem* RadioControl::item() const {
+    return row_->item();
+}
+
+void RadioControl::watch(const ControlPtr& group) {
+    const ControlPtr old = group_.lock();
+    if (old == group && (listening_ || !group)) return;
+    if (old && listening_) old->removeListener(listening_);
+    listening_ = 0;
+    group_ = group;
+    if (!group) return;
+    // The group's value changing (from the program or another radio)
+    // changes which radio is selected.
+    listening_ = group->addListener([this] {
+        if (host()) context().owner->scheduleRebuild(host());
+    });
+}
+
+void RadioControl::apply() {
+    const RadioProps& p = props();
+    const ControlPtr group = enclosingGroup(*control());
+    watch(group);
+    if (!group) throw ZunaError("Radio must be enclosed within RadioGroup");
+    const bool disabled = control()->disabled();
+    row_->bind([this] { pick(); }, disabled);
+    row_->setCursor(parseMouseCursor(p.mouseCursor));
+    row_->autofocus(p.autofocus);
+    TextStyle style = p.labelStyle.value_or(TextStyle{});
+    if (disabled) style.color = context().theme->color(theme::ThemeColor::Disabled);
+    label_.buildTextOrWidget(*this, row_->labelParent(), "label", style);
+    row_->setAccessibleName(QString::fromStdString(p.label));
+    showStates();
+    markNeedsLayout();
+}
+
+bool RadioControl::selected() const {
+    const ControlPtr group = group_.lock();
+    return group && textOf(group->property("value")) == props().value && !group->property("value").isNil();
+}
+
+void RadioControl::pick() {
+    const ControlPtr group = group_.lock();
+    if (!group || group->disabled()) return;
+    const bool clear = selected() && props().toggleable;
+    if (selected() && !clear) return;
+    const Value next = clear ? Value() : Value(props().value);
+    group->updateProperties(Map{{"value", next}}, true, true);
+    group->triggerEvent("change", next);
+}
+
+// The Material Design 3 radio: a 20 ring in on-surface-variant, the
+// primary colour with a dot when selected, on-surface at 38 % disabled.
+void RadioControl::showStates() {
+    const RadioProps& p = props();
+    const theme::Theme& t = *context().theme;
+    const theme::RadioTheme& given = t.components->radio;
+    WidgetStates states = row_->states();
+    const bool on = selected();
+    if (on) states.add(WidgetState::Selected);
+    const bool disabled = states.contains(WidgetState::Disabled);
+    const Color onSurface = t.scheme(ColorRole::OnSurface);
+    const Color accent = p.activeColor.value_or(t.scheme(ColorRole::Primary));
+    Color color = disabled ? onSurface.withAlpha(0.38) : on ? accent : t.scheme(ColorRole::OnSurfaceVariant);
+    if (auto c = resolved(parseWidgetStateColor(p.fillColor, &t), states)) color = *c;
+    else if (auto c = resolved(given.fillColor, states)) color = *c;
+    radio_->setLook(RadioItem::Look{color, on});
+
+    const auto overlays = parseWidgetStateColor(p.overlayColor, &t);
+    auto layer = [&](WidgetState state, double strength, const std::optional<Color>& own) {
+        WidgetStates s = states;
+        s.add(state);
+        if (auto o = resolved(overlays, s)) return *o;
+        if (own) return *own;
+        if (auto o = resolved(given.overlayColor, s)) return *o;
+        return (on ? accent : onSurface).withAlpha(strength);
+    };
+    InkItem::Look ink;
+    if (!disabled) {
+        ink.hover = layer(WidgetState::Hovered, 0.08, p.hoverColor);
+        ink.highlight = layer(WidgetState::Pressed, 0.10, std::nullopt);
+        ink.splash = ink.highlight;
+    }
+    row_->setInk(ink);
+}
+
+Size RadioControl::layout(const BoxConstraints& constraints) {
+    const double reaction = 2 * props().splashRadius.value_or(20);
+    const Size size = row_->layout(constraints, Size{reaction, reaction}, label_, props().labelPosition,
+                                   context().rtl);
+    radio_->setSize(QSizeF(kRadio, kRadio));
+    radio_->setPosition(QPointF((reaction - kRadio) / 2, (reaction - kRadio) / 2));
+    return size;
+}
+
+double RadioControl::intrinsic(IntrinsicKind kind, double extent) {
+    const double reaction = 2 * props().splashRadius.value_or(20);
+    return row_->intrinsic(Size{reaction, reaction}, label_, kind, extent);
+}
+
+}  // namespace zuna

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/content_slot.h"
+#include "controls/core/declared_element.h"
+#include "controls/selection/selection_props.h"
+
+namespace zuna {
+
+class RadioItem;
+class ToggleRow;
+
+// "Radio": one choice of the nearest enclosing RadioGroup, selected while
+// its value is the group's; a press makes it the group's value.
+class RadioControl final : public DeclaredElement<RadioProps> {
+public:
+    RadioControl(ControlPtr control, const BuildContext& context);
+    ~RadioControl() override;
+
+    QQuickItem* item() const override;
+    Size layout(const BoxConstraints& constraints) override;
+
+protected:
+    void apply() override;
+    // The group's value decides the look as much as the radio's own properties.
+    bool alwaysApply() const override { return true; }
+    double intrinsic(IntrinsicKind kind, double extent) override;
+
+private:
+    void watch(const ControlPtr& group);
+    void pick();
+    void showStates();
+    bool selected() const;
+
+    std::unique_ptr<ToggleRow> row_;
+    RadioItem* radio_;
+    ContentSlot label_;
+    std::weak_ptr<Control> group_;
+    Control::ListenerId listening_ = 0;
+};
+
+}  // namespace zuna
