@@ -6,7 +6,7 @@
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
 from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
-from zuna import Checkbox, Radio, RadioGroup, Switch
+from zuna import Checkbox, Radio, RadioGroup, Slider, Switch
 from zuna import ListView
 from zuna.page import View
 
@@ -63,6 +63,7 @@ def main(page):
             Checkbox("Gift receipt", value=True), Switch("Print", value=True),
             RadioGroup(Row([Radio("Cash", value="cash"), Radio("Card", value="card")], spacing=0, tight=True),
                        value="card"),
+            Slider(2, min=0, max=10, divisions=10, label="{value} pcs", width=240),
         ], spacing=16, wrap=True)),
         section("Events", Row([
             Container(content=Row([cart,

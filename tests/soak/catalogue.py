@@ -158,6 +158,12 @@ TYPES = [
         "value": "text", "label": "text", "label_position": "label_position", "label_style": "text_style",
         "toggleable": "flag", "active_color": "colour", "fill_color": "state_colour",
         "overlay_color": "state_colour", "splash_radius": "number"}, {"focus": "none"}),
+    ControlType("Slider", 2, {}, {
+        "value": "number", "min": "number", "max": "number", "divisions": "int", "round": "int",
+        "label": "text", "active_color": "colour", "inactive_color": "colour", "thumb_color": "colour",
+        "secondary_active_color": "colour", "secondary_track_value": "number",
+        "overlay_color": "state_colour", "on_change": "flag", "on_change_start": "flag",
+        "on_change_end": "flag"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

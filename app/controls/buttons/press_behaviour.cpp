@@ -4,9 +4,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QTimer>
 
 #include "controls/core/item_factory.h"
+#include "controls/core/focus_method.h"
 #include "controls/core/method_listener.h"
 #include "controls/paint/pointer_item.h"
 
@@ -68,16 +68,13 @@ void PressBehaviour::requestFocus() {
 }
 
 void PressBehaviour::answerFocusMethod(ControlPtr control, const std::string& owner) {
-    methods_ = std::make_unique<MethodListener>(
-        std::move(control), MethodListener::Methods{{"focus", MethodListener::now([this](const Value&) { requestFocus(); })}},
-        MethodListener::Options{"Unknown " + owner + " method: ", owner});
+    methods_ = zuna::answerFocusMethod(std::move(control), item_.get(), owner);
 }
 
 void PressBehaviour::autofocus(bool on) {
     if (!on || autofocused_) return;
     autofocused_ = true;
-    // After the first frame, when the control is in the window.
-    QTimer::singleShot(0, this, [this] { requestFocus(); });
+    focusSoon(item_.get());
 }
 
 WidgetStates PressBehaviour::states() const {

@@ -10,6 +10,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/element.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_slot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/focus_method.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host_animations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_transform.cpp

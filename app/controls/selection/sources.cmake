@@ -6,6 +6,8 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/radio_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_group_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slider_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slider_track_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/switch_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/switch_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toggle_row.cpp

@@ -542,3 +542,149 @@ class Radio(Focusable, Control):
         'on_focus': 'EventHandler',
         'on_blur': 'EventHandler',
     }
+
+
+class Slider(Focusable, Control):
+    """A thumb the user slides along a track to pick a number between min and max.
+
+    Properties:
+        value (number): The number picked (min when unset); shown clamped into min and
+            max.
+        min (number): The track's start. Default 0.0.
+        max (number): The track's end. Default 1.0.
+        divisions (int): Splits the track into that many steps; the thumb stops on
+            them.
+        round (int): Decimal places of the value in the label. Default 0.
+        label (text): Shown over the thumb while it moves; "{value}" stands for the
+            value.
+        active_color (colour): The track before the thumb, and the thumb.
+        inactive_color (colour): The track after the thumb.
+        thumb_color (colour): The thumb.
+        secondary_active_color (colour): The track up to secondary_track_value.
+        secondary_track_value (number): A second mark along the track (a buffered
+            amount, say).
+        overlay_color (colour, or map from state to colour): The state layer around the
+            thumb per state.
+        padding (insets): Space around the track (the thumb's reach by default).
+        mouse_cursor (mouse cursor): The pointer's shape over the slider.
+        year_2023 (bool): The 2023 Material look (the only one drawn).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change (number): The thumb moved; data is the new value.
+        on_change_start (number): The user took hold of the thumb; data is the value
+            then.
+        on_change_end (number): The user let go of the thumb; data is the value then.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'Slider'
+    _properties = frozenset(['active_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'divisions', 'expand', 'expand_loose', 'flip', 'height', 'inactive_color', 'key', 'label', 'left', 'margin', 'max', 'min', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'round', 'rtl', 'scale', 'secondary_active_color', 'secondary_track_value', 'size_change_interval', 'thumb_color', 'tooltip', 'top', 'transform', 'value', 'visible', 'width', 'year_2023'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'change_end', 'change_start', 'focus', 'size_change'])
+    _positional = ('value',)
+    _hints = {
+        'value': 'float',
+        'min': 'float',
+        'max': 'float',
+        'divisions': 'int',
+        'round': 'int',
+        'label': 'str',
+        'active_color': 'ColorValue',
+        'inactive_color': 'ColorValue',
+        'thumb_color': 'ColorValue',
+        'secondary_active_color': 'ColorValue',
+        'secondary_track_value': 'float',
+        'overlay_color': 'StateColorValue',
+        'padding': 'InsetsValue',
+        'mouse_cursor': 'str',
+        'year_2023': 'bool',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_change_start': 'EventHandler',
+        'on_change_end': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
