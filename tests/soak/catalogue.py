@@ -164,6 +164,10 @@ TYPES = [
         "secondary_active_color": "colour", "secondary_track_value": "number",
         "overlay_color": "state_colour", "on_change": "flag", "on_change_start": "flag",
         "on_change_end": "flag"}, {"focus": "none"}),
+    ControlType("SegmentedButton", 2, {"segments": LIST}, {
+        "selected": "selection", "allow_empty_selection": "flag", "allow_multiple_selection": "flag",
+        "show_selected_icon": "flag", "selected_icon": "icon", "direction": "axis", "padding": "insets",
+        "style": "button_style", "on_change": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -43,9 +43,10 @@ void ButtonParts::bind(const Events& events, bool disabled) {
     PressBehaviour::Handlers h;
     h.states = [this] { showStates(); };
     if (!disabled) {
-        h.click = [weak, url = events.url] {
+        h.click = [weak, url = events.url, onClick = events.onClick] {
             if (url) openLink(*url);
-            if (auto c = weak.lock()) c->triggerEvent("click");
+            if (onClick) onClick();
+            else if (auto c = weak.lock()) c->triggerEvent("click");
         };
         if (events.longPress) {
             h.longPress = [weak] {

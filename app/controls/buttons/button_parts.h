@@ -31,6 +31,8 @@ public:
         bool longPress = false;
         bool hover = false;
         std::optional<Url> url;  // opened before "click" is sent
+        // Called instead of sending "click" (a segment selects itself).
+        std::function<void()> onClick;
     };
 
     // methodOwner names the control in the focus method's log line and its

@@ -9,4 +9,5 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_look.cpp
   ${CMAKE_CURRENT_LIST_DIR}/press_behaviour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/segmented_button_control.cpp
 )

@@ -23,8 +23,12 @@ void ContentSlot::keepOnly(Kind kind) {
     if (kind != Kind::Error) error_.clear();
 }
 
+const Control& ContentSlot::source(const Element& owner) const {
+    return source_ ? *source_ : *owner.control();
+}
+
 bool ContentSlot::showControl(const Element& owner, QQuickItem* parent, std::string_view name) {
-    ControlPtr child = owner.control()->child(name);
+    ControlPtr child = source(owner).child(name);
     if (!child) return false;
     child->setNotifyParent(false);
     keepOnly(Kind::Control);
@@ -36,7 +40,7 @@ void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, st
                                     const std::optional<TextStyle>& style, bool required,
                                     const std::optional<Error>& error) {
     if (showControl(owner, parent, name)) return;
-    const Value& value = owner.control()->property(name);
+    const Value& value = source(owner).property(name);
     if (value.isText()) {
         keepOnly(Kind::Text);
         if (!text_) text_ = std::make_unique<TextBox>(*owner.context().items, parent);
@@ -59,17 +63,9 @@ void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, st
                                     const std::optional<Color>& color, std::optional<double> size,
                                     bool required, const std::optional<Error>& error) {
     if (showControl(owner, parent, name)) return;
-    const Value& value = owner.control()->property(name);
+    const Value& value = source(owner).property(name);
     if (value.isInt()) {
-        keepOnly(Kind::Icon);
-        if (!icon_) {
-            icon_ = std::make_unique<IconItem>();
-            icon_->setParentItem(parent);
-        }
-        IconOverrides overrides;
-        overrides.color = color;
-        overrides.size = size;
-        icon_->setLook(iconLook(owner.context(), iconGlyph(owner.context(), value), overrides));
+        showIcon(owner, parent, value, color, size);
         return;
     }
     if (required) {
@@ -80,6 +76,19 @@ void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, st
         return;
     }
     keepOnly(Kind::None);
+}
+
+void ContentSlot::showIcon(const Element& owner, QQuickItem* parent, const Value& icon,
+                           const std::optional<Color>& color, std::optional<double> size) {
+    keepOnly(Kind::Icon);
+    if (!icon_) {
+        icon_ = std::make_unique<IconItem>();
+        icon_->setParentItem(parent);
+    }
+    IconOverrides overrides;
+    overrides.color = color;
+    overrides.size = size;
+    icon_->setLook(iconLook(owner.context(), iconGlyph(owner.context(), icon), overrides));
 }
 
 bool ContentSlot::empty() const {

@@ -8,6 +8,7 @@
 #include "child_hosts.h"
 #include "error_slot.h"
 #include "layout/layout_box.h"
+#include "models/control.h"
 #include "utils/parsers/color.h"
 #include "utils/parsers/text_style.h"
 
@@ -52,6 +53,12 @@ public:
                            std::optional<double> size = std::nullopt, bool required = false,
                            const std::optional<Error>& error = std::nullopt);
 
+    // The glyph of an icon number, whatever the properties say.
+    void showIcon(const Element& owner, QQuickItem* parent, const Value& icon,
+                  const std::optional<Color>& color = std::nullopt, std::optional<double> size = std::nullopt);
+    // Reads the property of that control (a part of the owner's, such as a
+    // segment) instead of the owner's own.
+    void readFrom(ControlPtr source) { source_ = std::move(source); }
     // Shows nothing.
     void clear() { keepOnly(Kind::None); }
     bool empty() const;
@@ -76,6 +83,10 @@ private:
     enum class Kind { None, Control, Text, Icon, Error };
     void keepOnly(Kind kind);
 
+    // The control whose properties the slot shows.
+    const Control& source(const Element& owner) const;
+
+    ControlPtr source_;
     ChildHost control_;
     std::unique_ptr<TextBox> text_;
     std::unique_ptr<IconItem> icon_;

@@ -8,7 +8,7 @@ from typing import Any
 
 from ..control import Control, internal_property, method_args
 from ..types import *  # noqa: F401,F403
-from .enums import ClipBehavior, CupertinoButtonSize  # noqa: F401
+from .enums import Axis, ClipBehavior, CupertinoButtonSize  # noqa: F401
 from .groups import Focusable
 
 
@@ -1968,4 +1968,152 @@ class CupertinoTintedButton(Focusable, Control):
         'on_size_change': 'EventHandler',
         'on_focus': 'EventHandler',
         'on_blur': 'EventHandler',
+    }
+
+
+class Segment(Control):
+    """One choice of a SegmentedButton.
+
+    Properties:
+        value (text): What the SegmentedButton's selected list holds for this segment.
+        label (text or control): The label: a text or a control.
+        icon (icon): An icon before the label: an icon number or a control.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+    """
+
+    _type = 'Segment'
+    _properties = frozenset(['icon', 'label', 'tooltip', 'value'])
+    _events = frozenset([])
+    _part = True
+    _positional = ('value',)
+    _hints = {
+        'value': 'str',
+        'label': 'str | Control',
+        'icon': 'IconValue',
+        'tooltip': 'TooltipValue',
+    }
+
+
+class SegmentedButton(Control):
+    """A row of segments of which one (or, with allow_multiple_selection, several) is
+    selected.
+
+    Properties:
+        segments (list of controls): The Segment controls, in order.
+        selected (list): The selected segments' values.
+        allow_empty_selection (bool): Nothing may be selected. Default False.
+        allow_multiple_selection (bool): More than one segment may be selected. Default
+            False.
+        show_selected_icon (bool): A selected segment shows a tick before its label.
+            Default True.
+        selected_icon (icon): The tick's icon (an icon number or a control).
+        direction (Axis): Segments side by side (horizontal) or one under another.
+            Default 'horizontal'.
+        padding (insets): Space around each segment's content.
+        style (button style): The segments' look per state, as for Button.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_change (list): The user changed the selection; data is the new list of
+            selected values.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'SegmentedButton'
+    _properties = frozenset(['align', 'allow_empty_selection', 'allow_multiple_selection', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'col', 'direction', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'segments', 'selected', 'selected_icon', 'show_selected_icon', 'size_change_interval', 'style', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'size_change'])
+    _child_lists = ('segments',)
+    _positional = ('segments',)
+    _hints = {
+        'segments': 'Sequence[Control]',
+        'selected': 'Sequence[Any]',
+        'allow_empty_selection': 'bool',
+        'allow_multiple_selection': 'bool',
+        'show_selected_icon': 'bool',
+        'selected_icon': 'IconValue',
+        'direction': 'Axis | str',
+        'padding': 'InsetsValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
     }

@@ -4,7 +4,7 @@ from typing import Any, Never
 
 from ..control import Control
 from ..types import *
-from .enums import ClipBehavior, CupertinoButtonSize
+from .enums import Axis, ClipBehavior, CupertinoButtonSize
 from .groups import Focusable
 
 
@@ -1546,3 +1546,114 @@ class CupertinoTintedButton(Focusable, Control):
     size_change_interval: int | None
     autofocus: bool | None
     content: str | Control | None
+
+class Segment(Control):
+    def __init__(
+        self,
+        value: str | None = None,
+        *,
+        label: str | Control | None = None,
+        icon: IconValue | None = None,
+        tooltip: TooltipValue | None = None,
+        data: Any = None,
+        **unknown: Never,
+    ) -> None: ...
+    label: str | Control | None
+    icon: IconValue | None
+    tooltip: TooltipValue | None
+    value: str | None
+
+class SegmentedButton(Control):
+    def __init__(
+        self,
+        segments: Sequence[Control] | None = None,
+        *,
+        selected: Sequence[Any] | None = None,
+        allow_empty_selection: bool | None = None,
+        allow_multiple_selection: bool | None = None,
+        show_selected_icon: bool | None = None,
+        selected_icon: IconValue | None = None,
+        direction: Axis | str | None = None,
+        padding: InsetsValue | None = None,
+        style: ButtonStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected: Sequence[Any] | None
+    allow_empty_selection: bool | None
+    allow_multiple_selection: bool | None
+    show_selected_icon: bool | None
+    selected_icon: IconValue | None
+    direction: Axis | str | None
+    padding: InsetsValue | None
+    style: ButtonStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    segments: Sequence[Control] | None
