@@ -118,6 +118,14 @@ CASES = key_cases() + [
       ("packet", encode(Action.REGISTER_CLIENT, {"session_id": InvalidUtf8("s"), "error": None,
                                                  "page_patch": {}})),
       ("packet", encode_raw([2, {InvalidUtf8(): 11, "id": 11, "patch": [[0], [0, 0, "data", 1]]}]))]),
+    ("texts whose font families are half a megabyte each",
+     page({"_c": "Column", "_i": 10, "controls": [
+         text(20 + i, "total", font_family="F%d" % i + "x" * 500_000) for i in range(30)]}),
+     [("call", 1, "get_device_info", None, 10), ("wait", 2.0)]),
+    ("an icon whose shadow blurs by 1e308",
+     page({"_c": "Icon", "_i": 10, "icon": 0x10aa0, "shadows": [{"blur_radius": 1e308, "color": "red"}]},
+          enable_screenshots=True),
+     [("call", 1, "take_screenshot", {"delay": 0}, 15)]),
 ]
 
 

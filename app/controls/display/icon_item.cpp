@@ -28,7 +28,8 @@ namespace {
 void paintGlyphShadow(QPainter& p, const QRectF& box, const QString& glyph,
                       const BoxShadow& shadow) {
     const double blur = std::max(0.0, shadow.blurRadius);
-    const int rings = blur <= 0 ? 0 : std::clamp(int(blur / 2), 1, 4);
+    // Clamped before the conversion: a huge blur would overflow an int.
+    const int rings = blur <= 0 ? 0 : int(std::clamp(blur / 2, 1.0, 4.0));
     QColor color = toQColor(shadow.color);
     const double alpha = color.alphaF();
     const int copies = 1 + rings * 4;

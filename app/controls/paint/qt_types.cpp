@@ -32,14 +32,18 @@ Qt::CursorShape toQtCursor(MouseCursor cursor) {
     return Qt::ArrowCursor;
 }
 
+bool isFontFamilyName(std::string_view name) {
+    return !name.empty() && name.size() <= kLongestFontFamilyName;
+}
+
 QFont toQFont(const TextStyle& style, QFont font) {
-    if (style.fontFamily) {
-        QStringList families{QString::fromStdString(*style.fontFamily)};
-        if (style.fontFamilyFallback) {
-            for (const auto& f : *style.fontFamilyFallback) families << QString::fromStdString(f);
-        }
-        font.setFamilies(families);
+    QStringList families;
+    if (style.fontFamily && isFontFamilyName(*style.fontFamily)) families << QString::fromStdString(*style.fontFamily);
+    if (!families.isEmpty() && style.fontFamilyFallback) {
+        for (const auto& f : *style.fontFamilyFallback)
+            if (isFontFamilyName(f)) families << QString::fromStdString(f);
     }
+    if (!families.isEmpty()) font.setFamilies(families);
     // Our sizes are logical pixels, like every other length of the protocol.
     if (style.fontSize && *style.fontSize > 0) font.setPixelSize(roundedInt(*style.fontSize, 1, kLargestFontPixels));
     if (style.fontWeight) font.setWeight(QFont::Weight(*style.fontWeight));

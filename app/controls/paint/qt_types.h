@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <string_view>
 
 #include "utils/parsers/color.h"
 #include "utils/parsers/geometry.h"
@@ -29,6 +30,12 @@ inline QPointF alignedPoint(const QRectF& rect, const Alignment& a) {
 }
 
 Qt::CursorShape toQtCursor(MouseCursor cursor);
+
+// No installed font has a name this long; a longer one (a program's
+// megabyte of text) would have the font matcher compare it against every
+// font for each text that uses it, and is ignored.
+inline constexpr size_t kLongestFontFamilyName = 256;
+bool isFontFamilyName(std::string_view name);
 
 // The font a text style asks for; unset fields keep the base font's.
 QFont toQFont(const TextStyle& style, QFont base = QFont());

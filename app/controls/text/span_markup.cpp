@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "controls/paint/qt_types.h"
+
 namespace zuna {
 namespace {
 
@@ -46,7 +48,7 @@ QString styleCss(const TextStyle& s) {
     if (s.fontSize) css += QStringLiteral("font-size:%1px;").arg(*s.fontSize);
     if (s.fontWeight) css += QStringLiteral("font-weight:%1;").arg(*s.fontWeight);
     if (s.italic) css += *s.italic ? QStringLiteral("font-style:italic;") : QStringLiteral("font-style:normal;");
-    if (s.fontFamily) css += QStringLiteral("font-family:'%1';").arg(QString::fromStdString(*s.fontFamily).toHtmlEscaped());
+    if (s.fontFamily && isFontFamilyName(*s.fontFamily)) css += QStringLiteral("font-family:'%1';").arg(QString::fromStdString(*s.fontFamily).toHtmlEscaped());
     if (s.letterSpacing) css += QStringLiteral("letter-spacing:%1px;").arg(*s.letterSpacing);
     if (s.decoration) {
         QStringList lines;

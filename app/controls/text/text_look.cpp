@@ -19,7 +19,7 @@ TextStyle defaultTextStyle(const BuildContext& context) {
 TextBox::Look textLook(const TextStyle& style, const BuildContext& context) {
     QFont base;
     base.setFamilies({QStringLiteral("Roboto")});
-    if (context.theme && context.theme->fontFamily) {
+    if (context.theme && context.theme->fontFamily && isFontFamilyName(*context.theme->fontFamily)) {
         base.setFamilies({QString::fromStdString(*context.theme->fontFamily), QStringLiteral("Roboto")});
     }
     TextBox::Look look;
