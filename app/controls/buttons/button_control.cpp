@@ -1,8 +1,6 @@
 #include "button_control.h"
 
 #include "button_parts.h"
-#include "layout/box_constraints.h"
-#include "layout/button_layout.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
@@ -14,7 +12,8 @@ constexpr double kIconGap = 8;
 ButtonControl::ButtonControl(ControlPtr control, const BuildContext& context, ButtonVariant variant)
     : DeclaredElement(std::move(control), context),
       variant_(variant),
-      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "Button")) {
+      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "Button")),
+      content_(std::make_unique<IconLabel>()) {
     parts_->onLookChanged([this](bool relayout) {
         buildContent();
         if (relayout) markNeedsLayout();
@@ -34,8 +33,7 @@ void ButtonControl::apply() {
     markNeedsLayout();
     if (hasIcon && !hasContent) {
         // Nothing else is shown: the error says what is missing.
-        icon_.clear();
-        label_.clear();
+        content_->clear();
         parts_->clearLooks();
         parts_->bind({}, true);
         error_.show(*this, parts_->item(), "Error displaying Button",
@@ -63,14 +61,7 @@ void ButtonControl::apply() {
 }
 
 void ButtonControl::buildContent() {
-    const ButtonLook& look = parts_->look();
-    TextStyle labelStyle = look.textStyle;
-    labelStyle.color = look.foreground;
-    label_.buildTextOrWidget(*this, parts_->content(), "content", labelStyle);
-    icon_.buildIconOrWidget(*this, parts_->content(), "icon", props().iconColor.value_or(look.icon), look.iconSize);
-    const Value& content = control()->property("content");
-    const std::string_view text = content.isText() ? content.text() : std::string_view();
-    parts_->setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    content_->build(*this, *parts_, props().iconColor);
 }
 
 Size ButtonControl::layout(const BoxConstraints& constraints) {
@@ -79,15 +70,11 @@ Size ButtonControl::layout(const BoxConstraints& constraints) {
         error_.setOffset(Offset{0, 0});
         return size;
     }
-    const Size size = layoutButton(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
-                                   label_ ? &label_ : nullptr, constraints, context().rtl);
-    parts_->place(size);
-    return size;
+    return content_->layout(*parts_, constraints, kIconGap, context().rtl);
 }
 
 double ButtonControl::intrinsic(IntrinsicKind kind, double extent) {
-    return buttonIntrinsic(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
-                           label_ ? &label_ : nullptr, kind, extent);
+    return content_->intrinsic(*parts_, kIconGap, kind, extent);
 }
 
 }  // namespace zuna

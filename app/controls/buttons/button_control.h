@@ -4,13 +4,13 @@
 
 #include "button_look.h"
 #include "controls/buttons/buttons_props.h"
-#include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 
 namespace zuna {
 
 class ButtonParts;
+class IconLabel;
 
 // "Button" and its variants: a label with an optional icon before it on a
 // Material surface that the user presses with the pointer or the keyboard.
@@ -33,7 +33,7 @@ private:
 
     ButtonVariant variant_;
     std::unique_ptr<ButtonParts> parts_;
-    ContentSlot icon_, label_;
+    std::unique_ptr<IconLabel> content_;
     ErrorSlot error_;
 };
 

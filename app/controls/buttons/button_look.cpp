@@ -1,5 +1,6 @@
 #include "button_look.h"
 
+#include "controls/core/state_resolve.h"
 #include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
@@ -103,32 +104,28 @@ ButtonLook materialLook(const theme::Theme& t, ButtonVariant variant, WidgetStat
     return look;
 }
 
-template <typename T>
-std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& value, WidgetStates states) {
-    return value ? value->resolve(states) : std::nullopt;
-}
 
 // Takes each aspect the style sets for these states over the look.
 void overlay(ButtonLook& look, const ButtonStyle& s, WidgetStates states) {
-    if (auto v = resolved(s.foregroundColor, states)) look.foreground = look.icon = *v;
-    if (auto v = resolved(s.iconColor, states)) look.icon = *v;
-    if (auto v = resolved(s.backgroundColor, states)) look.background = *v;
-    if (auto v = resolved(s.overlayColor, states)) look.overlay = *v;
-    if (auto v = resolved(s.shadowColor, states)) look.shadow = *v;
-    if (auto v = resolved(s.elevation, states)) look.elevation = *v;
-    if (auto v = resolved(s.iconSize, states)) look.iconSize = *v;
-    if (auto v = resolved(s.padding, states)) look.padding = *v;
-    if (auto v = resolved(s.side, states)) look.shape.side = *v;
-    if (auto v = resolved(s.shape, states)) {
+    if (auto v = resolveFor(s.foregroundColor, states)) look.foreground = look.icon = *v;
+    if (auto v = resolveFor(s.iconColor, states)) look.icon = *v;
+    if (auto v = resolveFor(s.backgroundColor, states)) look.background = *v;
+    if (auto v = resolveFor(s.overlayColor, states)) look.overlay = *v;
+    if (auto v = resolveFor(s.shadowColor, states)) look.shadow = *v;
+    if (auto v = resolveFor(s.elevation, states)) look.elevation = *v;
+    if (auto v = resolveFor(s.iconSize, states)) look.iconSize = *v;
+    if (auto v = resolveFor(s.padding, states)) look.padding = *v;
+    if (auto v = resolveFor(s.side, states)) look.shape.side = *v;
+    if (auto v = resolveFor(s.shape, states)) {
         const BorderSide side = look.shape.side;
         look.shape = *v;
         // A shape record without a side keeps the side the look has.
         if (look.shape.side == BorderSide::none()) look.shape.side = side;
     }
-    if (auto v = resolved(s.textStyle, states)) look.textStyle = look.textStyle.mergedWith(*v);
-    if (auto v = resolved(s.minimumSize, states)) look.minimumSize = *v;
-    if (auto v = resolved(s.maximumSize, states)) look.maximumSize = *v;
-    if (auto v = resolved(s.fixedSize, states)) look.fixedSize = *v;
+    if (auto v = resolveFor(s.textStyle, states)) look.textStyle = look.textStyle.mergedWith(*v);
+    if (auto v = resolveFor(s.minimumSize, states)) look.minimumSize = *v;
+    if (auto v = resolveFor(s.maximumSize, states)) look.maximumSize = *v;
+    if (auto v = resolveFor(s.fixedSize, states)) look.fixedSize = *v;
     if (s.alignment) look.alignment = *s.alignment;
 }
 

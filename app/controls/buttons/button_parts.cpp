@@ -5,6 +5,8 @@
 #include "button_frame.h"
 #include "controls/core/open_link.h"
 #include "controls/paint/qt_types.h"
+#include "controls/core/element.h"
+#include "layout/button_layout.h"
 #include "press_behaviour.h"
 
 namespace zuna {
@@ -134,6 +136,34 @@ void ButtonParts::showStates() {
 
 void ButtonParts::place(Size size) {
     frame_->place(size);
+}
+
+void IconLabel::build(const Element& owner, ButtonParts& parts, std::optional<Color> iconColor) {
+    const ButtonLook& look = parts.look();
+    TextStyle labelStyle = look.textStyle;
+    labelStyle.color = look.foreground;
+    label_.buildTextOrWidget(owner, parts.content(), "content", labelStyle);
+    icon_.buildIconOrWidget(owner, parts.content(), "icon", iconColor.value_or(look.icon), look.iconSize);
+    const Value& content = owner.control()->property("content");
+    const std::string_view text = content.isText() ? content.text() : std::string_view();
+    parts.setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void IconLabel::clear() {
+    icon_.clear();
+    label_.clear();
+}
+
+Size IconLabel::layout(ButtonParts& parts, const BoxConstraints& constraints, double gap, bool rtl) {
+    const Size size = layoutButton(buttonBoxOf(parts.look(), gap), icon_ ? &icon_ : nullptr,
+                                   label_ ? &label_ : nullptr, constraints, rtl);
+    parts.place(size);
+    return size;
+}
+
+double IconLabel::intrinsic(const ButtonParts& parts, double gap, IntrinsicKind kind, double extent) {
+    return buttonIntrinsic(buttonBoxOf(parts.look(), gap), icon_ ? &icon_ : nullptr, label_ ? &label_ : nullptr,
+                           kind, extent);
 }
 
 }  // namespace zuna

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "button_look.h"
+#include "controls/core/content_slot.h"
 #include "models/control.h"
 #include "utils/parsers/links.h"
 #include "utils/parsers/mouse_cursor.h"
@@ -16,6 +17,7 @@ class QQuickItem;
 namespace zuna {
 
 class ButtonFrame;
+class Element;
 class ItemFactory;
 class PressBehaviour;
 
@@ -77,6 +79,19 @@ private:
     bool clip_ = false;
     Color ring_;
     bool selected_ = false;
+};
+
+// A push button's content: an icon before a label (the owner's "icon" and
+// "content"), in the colours of the parts' current look.
+class IconLabel {
+public:
+    void build(const Element& owner, ButtonParts& parts, std::optional<Color> iconColor = std::nullopt);
+    void clear();
+    Size layout(ButtonParts& parts, const BoxConstraints& constraints, double gap, bool rtl);
+    double intrinsic(const ButtonParts& parts, double gap, IntrinsicKind kind, double extent);
+
+private:
+    ContentSlot icon_, label_;
 };
 
 }  // namespace zuna

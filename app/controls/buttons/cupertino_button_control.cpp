@@ -1,8 +1,6 @@
 #include "cupertino_button_control.h"
 
 #include "button_parts.h"
-#include "layout/box_constraints.h"
-#include "layout/button_layout.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
@@ -67,7 +65,8 @@ CupertinoButtonControl::CupertinoButtonControl(ControlPtr control, const BuildCo
                                                CupertinoButtonVariant variant)
     : DeclaredElement(std::move(control), context),
       variant_(variant),
-      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "CupertinoButton")) {
+      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "CupertinoButton")),
+      content_(std::make_unique<IconLabel>()) {
     parts_->onLookChanged([this](bool relayout) {
         buildContent();
         if (relayout) markNeedsLayout();
@@ -96,26 +95,15 @@ void CupertinoButtonControl::apply() {
 }
 
 void CupertinoButtonControl::buildContent() {
-    const ButtonLook& look = parts_->look();
-    TextStyle labelStyle = look.textStyle;
-    labelStyle.color = look.foreground;
-    label_.buildTextOrWidget(*this, parts_->content(), "content", labelStyle);
-    icon_.buildIconOrWidget(*this, parts_->content(), "icon", props().iconColor.value_or(look.icon), look.iconSize);
-    const Value& content = control()->property("content");
-    const std::string_view text = content.isText() ? content.text() : std::string_view();
-    parts_->setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    content_->build(*this, *parts_, props().iconColor);
 }
 
 Size CupertinoButtonControl::layout(const BoxConstraints& constraints) {
-    const Size size = layoutButton(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
-                                   label_ ? &label_ : nullptr, constraints, context().rtl);
-    parts_->place(size);
-    return size;
+    return content_->layout(*parts_, constraints, kIconGap, context().rtl);
 }
 
 double CupertinoButtonControl::intrinsic(IntrinsicKind kind, double extent) {
-    return buttonIntrinsic(buttonBoxOf(parts_->look(), kIconGap), icon_ ? &icon_ : nullptr,
-                           label_ ? &label_ : nullptr, kind, extent);
+    return content_->intrinsic(*parts_, kIconGap, kind, extent);
 }
 
 }  // namespace zuna

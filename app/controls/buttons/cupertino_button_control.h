@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "controls/buttons/buttons_props.h"
-#include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
 
 namespace zuna {
 
 class ButtonParts;
+class IconLabel;
 
 enum class CupertinoButtonVariant { Plain, Filled, Tinted };
 
@@ -32,7 +32,7 @@ private:
 
     CupertinoButtonVariant variant_;
     std::unique_ptr<ButtonParts> parts_;
-    ContentSlot icon_, label_;
+    std::unique_ptr<IconLabel> content_;
 };
 
 }  // namespace zuna

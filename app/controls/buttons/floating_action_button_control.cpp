@@ -1,8 +1,6 @@
 #include "floating_action_button_control.h"
 
 #include "button_parts.h"
-#include "layout/box_constraints.h"
-#include "layout/button_layout.h"
 #include "utils/parsers/mouse_cursor.h"
 #include "utils/theme/component_defaults.h"
 #include "utils/theme/component_themes.h"
@@ -60,7 +58,8 @@ ButtonLooks::Base fabLook(std::shared_ptr<const theme::Theme> theme, const Float
 
 FloatingActionButtonControl::FloatingActionButtonControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context),
-      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "FloatingActionButton")) {
+      parts_(std::make_unique<ButtonParts>(this->control(), *context.items, "FloatingActionButton")),
+      content_(std::make_unique<IconLabel>()) {
     parts_->onLookChanged([this](bool relayout) {
         buildContent();
         if (relayout) markNeedsLayout();
@@ -80,8 +79,7 @@ void FloatingActionButtonControl::apply() {
     const bool hasIcon = !control()->property("icon").isNil();
     const bool hasContent = !control()->property("content").isNil();
     if (!hasIcon && !hasContent) {
-        icon_.clear();
-        label_.clear();
+        content_->clear();
         parts_->clearLooks();
         parts_->bind({}, true);
         error_.show(*this, parts_->item(),
@@ -102,14 +100,7 @@ void FloatingActionButtonControl::apply() {
 }
 
 void FloatingActionButtonControl::buildContent() {
-    const ButtonLook& look = parts_->look();
-    TextStyle labelStyle = look.textStyle;
-    labelStyle.color = look.foreground;
-    label_.buildTextOrWidget(*this, parts_->content(), "content", labelStyle);
-    icon_.buildIconOrWidget(*this, parts_->content(), "icon", look.icon, look.iconSize);
-    const Value& content = control()->property("content");
-    const std::string_view text = content.isText() ? content.text() : std::string_view();
-    parts_->setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    content_->build(*this, *parts_);
 }
 
 Size FloatingActionButtonControl::layout(const BoxConstraints& constraints) {
@@ -118,15 +109,11 @@ Size FloatingActionButtonControl::layout(const BoxConstraints& constraints) {
         error_.setOffset(Offset{0, 0});
         return size;
     }
-    const Size size = layoutButton(buttonBoxOf(parts_->look(), gap_), icon_ ? &icon_ : nullptr,
-                                   label_ ? &label_ : nullptr, constraints, context().rtl);
-    parts_->place(size);
-    return size;
+    return content_->layout(*parts_, constraints, gap_, context().rtl);
 }
 
 double FloatingActionButtonControl::intrinsic(IntrinsicKind kind, double extent) {
-    return buttonIntrinsic(buttonBoxOf(parts_->look(), gap_), icon_ ? &icon_ : nullptr, label_ ? &label_ : nullptr,
-                           kind, extent);
+    return content_->intrinsic(*parts_, gap_, kind, extent);
 }
 
 }  // namespace zuna

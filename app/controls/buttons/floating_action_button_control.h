@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "controls/buttons/buttons_props.h"
-#include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 
 namespace zuna {
 
 class ButtonParts;
+class IconLabel;
 
 // "FloatingActionButton": an icon or a label on a raised surface; with both
 // it is the extended button, the icon before the label.
@@ -30,7 +30,7 @@ private:
     void buildContent();
 
     std::unique_ptr<ButtonParts> parts_;
-    ContentSlot icon_, label_;
+    std::unique_ptr<IconLabel> content_;
     ErrorSlot error_;
     double gap_ = 8;
 };

@@ -4,6 +4,7 @@
 
 #include "check_box_item.h"
 #include "controls/core/content_slot.h"
+#include "controls/core/state_resolve.h"
 #include "controls/text/text_look.h"
 #include "toggle_row.h"
 #include "utils/parsers/borders.h"
@@ -25,10 +26,6 @@ Value nextValue(const std::optional<bool>& value, bool tristate) {
     return *value ? Value() : Value(true);
 }
 
-template <typename T>
-std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& v, WidgetStates states) {
-    return v ? v->resolve(states) : std::nullopt;
-}
 
 }  // namespace
 
@@ -47,17 +44,10 @@ QQuickItem* CheckboxControl::item() const {
 
 void CheckboxControl::apply() {
     const CheckboxProps& p = props();
-    const bool disabled = control()->disabled();
-    row_->bind([this] { toggle(); }, disabled);
+    row_->bind([this] { toggle(); }, control()->disabled());
     row_->setCursor(parseMouseCursor(p.mouseCursor));
     row_->autofocus(p.autofocus);
-    TextStyle style = p.labelStyle.value_or(TextStyle{});
-    if (disabled) style.color = context().theme->color(theme::ThemeColor::Disabled);
-    label_.buildTextOrWidget(*this, row_->labelParent(), "label", style);
-    const Value& label = control()->property("label");
-    const std::string_view name =
-        p.semanticsLabel ? std::string_view(*p.semanticsLabel) : label.isText() ? label.text() : std::string_view();
-    row_->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    row_->showLabel(*this, label_, "label", p.labelStyle, p.semanticsLabel);
     showStates();
     markNeedsLayout();
 }
@@ -91,11 +81,11 @@ void CheckboxControl::showStates() {
     look.mark = !selected ? CheckBoxItem::Mark::None : p.value ? CheckBoxItem::Mark::Check : CheckBoxItem::Mark::Dash;
     const auto fillColors = parseWidgetStateColor(p.fillColor, &t);
     Color fill = disabled ? onSurface.withAlpha(kDisabled) : p.activeColor.value_or(accent);
-    if (auto f = resolved(fillColors, states)) fill = *f;
-    else if (auto f = resolved(given.fillColor, states)) fill = *f;
+    if (auto f = resolveFor(fillColors, states)) fill = *f;
+    else if (auto f = resolveFor(given.fillColor, states)) fill = *f;
     look.fill = selected ? fill : Color{};
     look.markColor = disabled ? t.scheme(ColorRole::Surface)
-                              : p.checkColor.value_or(resolved(given.checkColor, states).value_or(
+                              : p.checkColor.value_or(resolveFor(given.checkColor, states).value_or(
                                     p.error ? t.scheme(ColorRole::OnError) : t.scheme(ColorRole::OnPrimary)));
     const Color outline = disabled ? onSurface.withAlpha(kDisabled)
                                    : p.error ? t.scheme(ColorRole::Error) : t.scheme(ColorRole::OnSurfaceVariant);
@@ -111,22 +101,8 @@ void CheckboxControl::showStates() {
     box_->setLook(look);
 
     // The state layer: the accent over a ticked box, on-surface over a clear one.
-    const auto overlays = parseWidgetStateColor(p.overlayColor, &t);
-    auto layer = [&](WidgetState state, double strength, const std::optional<Color>& own) {
-        WidgetStates s = states;
-        s.add(state);
-        if (auto o = resolved(overlays, s)) return *o;
-        if (own) return *own;
-        if (auto o = resolved(given.overlayColor, s)) return *o;
-        const Color base = selected ? accent : (p.error ? accent : onSurface);
-        return base.withAlpha(strength);
-    };
-    InkItem::Look ink;
-    if (!disabled) {
-        ink.hover = layer(WidgetState::Hovered, 0.08, p.hoverColor);
-        ink.highlight = layer(WidgetState::Pressed, 0.10, std::nullopt);
-        ink.splash = ink.highlight;
-    }
+    const InkItem::Look ink = ToggleRow::stateLayer(states, parseWidgetStateColor(p.overlayColor, &t), p.hoverColor,
+                                                    given.overlayColor, selected || p.error ? accent : onSurface);
     row_->setInk(ink);
 }
 

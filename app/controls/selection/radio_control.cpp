@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "controls/core/build_owner.h"
+#include "controls/core/state_resolve.h"
 #include "radio_item.h"
 #include "toggle_row.h"
 #include "utils/error.h"
@@ -29,10 +30,6 @@ std::string textOf(const Value& v) {
     return v.isText() ? std::string(v.text()) : v.isNil() ? std::string() : v.toString();
 }
 
-template <typename T>
-std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& v, WidgetStates states) {
-    return v ? v->resolve(states) : std::nullopt;
-}
 
 }  // namespace
 
@@ -70,14 +67,10 @@ void RadioControl::apply() {
     const ControlPtr group = enclosingGroup(*control());
     watch(group);
     if (!group) throw ZunaError("Radio must be enclosed within RadioGroup");
-    const bool disabled = control()->disabled();
-    row_->bind([this] { pick(); }, disabled);
+    row_->bind([this] { pick(); }, control()->disabled());
     row_->setCursor(parseMouseCursor(p.mouseCursor));
     row_->autofocus(p.autofocus);
-    TextStyle style = p.labelStyle.value_or(TextStyle{});
-    if (disabled) style.color = context().theme->color(theme::ThemeColor::Disabled);
-    label_.buildTextOrWidget(*this, row_->labelParent(), "label", style);
-    row_->setAccessibleName(QString::fromStdString(p.label));
+    row_->showLabel(*this, label_, "label", p.labelStyle);
     showStates();
     markNeedsLayout();
 }
@@ -110,25 +103,12 @@ void RadioControl::showStates() {
     const Color onSurface = t.scheme(ColorRole::OnSurface);
     const Color accent = p.activeColor.value_or(t.scheme(ColorRole::Primary));
     Color color = disabled ? onSurface.withAlpha(0.38) : on ? accent : t.scheme(ColorRole::OnSurfaceVariant);
-    if (auto c = resolved(parseWidgetStateColor(p.fillColor, &t), states)) color = *c;
-    else if (auto c = resolved(given.fillColor, states)) color = *c;
+    if (auto c = resolveFor(parseWidgetStateColor(p.fillColor, &t), states)) color = *c;
+    else if (auto c = resolveFor(given.fillColor, states)) color = *c;
     radio_->setLook(RadioItem::Look{color, on});
 
-    const auto overlays = parseWidgetStateColor(p.overlayColor, &t);
-    auto layer = [&](WidgetState state, double strength, const std::optional<Color>& own) {
-        WidgetStates s = states;
-        s.add(state);
-        if (auto o = resolved(overlays, s)) return *o;
-        if (own) return *own;
-        if (auto o = resolved(given.overlayColor, s)) return *o;
-        return (on ? accent : onSurface).withAlpha(strength);
-    };
-    InkItem::Look ink;
-    if (!disabled) {
-        ink.hover = layer(WidgetState::Hovered, 0.08, p.hoverColor);
-        ink.highlight = layer(WidgetState::Pressed, 0.10, std::nullopt);
-        ink.splash = ink.highlight;
-    }
+    const InkItem::Look ink = ToggleRow::stateLayer(states, parseWidgetStateColor(p.overlayColor, &t), p.hoverColor,
+                                                    given.overlayColor, on ? accent : onSurface);
     row_->setInk(ink);
 }
 

@@ -8,6 +8,7 @@
 #include "controls/core/focus_method.h"
 #include "controls/core/item_factory.h"
 #include "controls/core/method_listener.h"
+#include "controls/core/state_resolve.h"
 #include "controls/paint/qt_types.h"
 #include "layout/box_constraints.h"
 #include "slider_track_item.h"
@@ -33,10 +34,6 @@ QString labelOf(const std::optional<std::string>& label, double value, int64_t d
     return text.replace(QStringLiteral("{value}"), QString::number(value, 'f', places));
 }
 
-template <typename T>
-std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& v, WidgetStates states) {
-    return v ? v->resolve(states) : std::nullopt;
-}
 
 }  // namespace
 
@@ -151,7 +148,7 @@ void SliderControl::show() {
                             : states.contains(WidgetState::Hovered)              ? 0.08
                                                                                  : 0;
     look.overlay = disabled ? Color{} : primary.withAlpha(strength);
-    if (auto o = resolved(parseWidgetStateColor(p.overlayColor, &t), states)) look.overlay = *o;
+    if (auto o = resolveFor(parseWidgetStateColor(p.overlayColor, &t), states)) look.overlay = *o;
     look.divisions = int(std::clamp<int64_t>(p.divisions.value_or(0), 0, 1000));
     look.position = s->property("position").toDouble();
     const double span = s->property("to").toDouble() - s->property("from").toDouble();

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "controls/core/state_resolve.h"
 #include "switch_item.h"
 #include "toggle_row.h"
 #include "utils/parsers/colors.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr Size kTrack{52, 32};
 constexpr Size kBox{60, 48};
 
-template <typename T>
-std::optional<T> resolved(const std::optional<WidgetStateValue<T>>& v, WidgetStates states) {
-    return v ? v->resolve(states) : std::nullopt;
-}
 
 }  // namespace
 
@@ -39,16 +36,10 @@ QQuickItem* SwitchControl::item() const {
 
 void SwitchControl::apply() {
     const SwitchProps& p = props();
-    const bool disabled = control()->disabled();
-    row_->bind([this] { toggle(); }, disabled);
+    row_->bind([this] { toggle(); }, control()->disabled());
     row_->setCursor(parseMouseCursor(p.mouseCursor));
     row_->autofocus(p.autofocus);
-    TextStyle style = p.labelTextStyle.value_or(TextStyle{});
-    if (disabled) style.color = context().theme->color(theme::ThemeColor::Disabled);
-    label_.buildTextOrWidget(*this, row_->labelParent(), "label", style);
-    const Value& label = control()->property("label");
-    const std::string_view name = label.isText() ? label.text() : std::string_view();
-    row_->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    row_->showLabel(*this, label_, "label", p.labelTextStyle);
     switch_->setOn(p.value);
     showStates();
     markNeedsLayout();
@@ -86,32 +77,18 @@ void SwitchControl::showStates() {
         look.trackOutline = disabled ? onSurface.withAlpha(0.12) : t.scheme(ColorRole::Outline);
         look.thumbDiameter = pressed ? 28 : 16;
     }
-    if (auto c = resolved(parseWidgetStateColor(p.trackColor, &t), states)) look.track = *c;
-    else if (auto c = resolved(given.trackColor, states)) look.track = *c;
-    if (auto c = resolved(parseWidgetStateColor(p.thumbColor, &t), states)) look.thumb = *c;
-    else if (auto c = resolved(given.thumbColor, states)) look.thumb = *c;
-    if (auto c = resolved(parseWidgetStateColor(p.trackOutlineColor, &t), states)) look.trackOutline = *c;
-    else if (auto c = resolved(given.trackOutlineColor, states)) look.trackOutline = *c;
-    if (auto w = resolved(parseWidgetStateDouble(p.trackOutlineWidth), states)) look.trackOutlineWidth = std::max(0.0, *w);
+    if (auto c = resolveFor(parseWidgetStateColor(p.trackColor, &t), states)) look.track = *c;
+    else if (auto c = resolveFor(given.trackColor, states)) look.track = *c;
+    if (auto c = resolveFor(parseWidgetStateColor(p.thumbColor, &t), states)) look.thumb = *c;
+    else if (auto c = resolveFor(given.thumbColor, states)) look.thumb = *c;
+    if (auto c = resolveFor(parseWidgetStateColor(p.trackOutlineColor, &t), states)) look.trackOutline = *c;
+    else if (auto c = resolveFor(given.trackOutlineColor, states)) look.trackOutline = *c;
+    if (auto w = resolveFor(parseWidgetStateDouble(p.trackOutlineWidth), states)) look.trackOutlineWidth = std::max(0.0, *w);
     switch_->setLook(look);
 
     // The state layer follows the thumb's side: the primary colour when on.
-    const auto overlays = parseWidgetStateColor(p.overlayColor, &t);
-    const Color base = p.value ? t.scheme(ColorRole::Primary) : onSurface;
-    auto layer = [&](WidgetState state, double strength, const std::optional<Color>& own) {
-        WidgetStates s = states;
-        s.add(state);
-        if (auto o = resolved(overlays, s)) return *o;
-        if (own) return *own;
-        if (auto o = resolved(given.overlayColor, s)) return *o;
-        return base.withAlpha(strength);
-    };
-    InkItem::Look ink;
-    if (!disabled) {
-        ink.hover = layer(WidgetState::Hovered, 0.08, p.hoverColor);
-        ink.highlight = layer(WidgetState::Pressed, 0.10, std::nullopt);
-        ink.splash = ink.highlight;
-    }
+    const InkItem::Look ink = ToggleRow::stateLayer(states, parseWidgetStateColor(p.overlayColor, &t), p.hoverColor,
+                                                    given.overlayColor, p.value ? t.scheme(ColorRole::Primary) : onSurface);
     row_->setInk(ink);
 }
 

@@ -4,9 +4,12 @@
 
 #include "controls/buttons/press_behaviour.h"
 #include "controls/core/content_slot.h"
+#include "controls/core/element.h"
+#include "controls/core/state_resolve.h"
 #include "controls/paint/qt_types.h"
 #include "layout/box_constraints.h"
 #include "layout/button_layout.h"
+#include "utils/theme/theme.h"
 
 namespace zuna {
 
@@ -84,6 +87,35 @@ void ToggleRow::setAccessibleName(const QString& name) {
 
 void ToggleRow::autofocus(bool on) {
     press_->autofocus(on);
+}
+
+void ToggleRow::showLabel(const Element& owner, ContentSlot& label, std::string_view name,
+                          const std::optional<TextStyle>& style, const std::optional<std::string>& readAs) {
+    TextStyle shown = style.value_or(TextStyle{});
+    if (!press_->item()->isEnabled()) shown.color = owner.context().theme->color(theme::ThemeColor::Disabled);
+    label.buildTextOrWidget(owner, labelParent(), name, shown);
+    const Value& value = owner.control()->property(name);
+    const std::string_view text = readAs ? std::string_view(*readAs) : value.isText() ? value.text() : std::string_view();
+    setAccessibleName(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+InkItem::Look ToggleRow::stateLayer(WidgetStates states, const std::optional<WidgetStateValue<Color>>& overlays,
+                                    std::optional<Color> hover, const std::optional<WidgetStateValue<Color>>& themed,
+                                    Color base) {
+    InkItem::Look ink;
+    if (states.contains(WidgetState::Disabled)) return ink;
+    auto layer = [&](WidgetState state, double strength, const std::optional<Color>& own) {
+        WidgetStates s = states;
+        s.add(state);
+        if (auto o = resolveFor(overlays, s)) return *o;
+        if (own) return *own;
+        if (auto o = resolveFor(themed, s)) return *o;
+        return base.withAlpha(base.a * strength);
+    };
+    ink.hover = layer(WidgetState::Hovered, 0.08, hover);
+    ink.highlight = layer(WidgetState::Pressed, 0.10, std::nullopt);
+    ink.splash = ink.highlight;
+    return ink;
 }
 
 namespace {

@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "controls/paint/ink_item.h"
 #include "layout/layout_box.h"
 #include "models/control.h"
 #include "utils/parsers/enums.h"
 #include "utils/parsers/mouse_cursor.h"
+#include "utils/parsers/text_style.h"
 #include "utils/parsers/widget_state.h"
 
 class QQuickItem;
@@ -16,6 +19,7 @@ class QQuickItem;
 namespace zuna {
 
 class ContentSlot;
+class Element;
 class ItemFactory;
 class PressBehaviour;
 
@@ -45,10 +49,23 @@ public:
     void setAccessibleName(const QString& name);
     void autofocus(bool on);
 
+    // Shows the text-or-control property as the label, in the theme's
+    // disabled colour while disabled, and names the row after it (or after
+    // what assistive technology should read instead).
+    void showLabel(const Element& owner, ContentSlot& label, std::string_view name,
+                   const std::optional<TextStyle>& style, const std::optional<std::string>& readAs = std::nullopt);
+
     // The indicator's box of that size and the label on its side.
     Size layout(const BoxConstraints& constraints, Size indicator, ContentSlot& label, LabelPosition side,
                 bool rtl);
     double intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent);
+
+    // The state layer around the indicator: the program's overlay for the
+    // state, else its own hover colour, else the theme's overlay, else the
+    // base colour at 8 % hovered and 10 % pressed; none while disabled.
+    static InkItem::Look stateLayer(WidgetStates states, const std::optional<WidgetStateValue<Color>>& overlays,
+                                    std::optional<Color> hover,
+                                    const std::optional<WidgetStateValue<Color>>& themed, Color base);
 
 private:
     class IndicatorBox;

@@ -9,12 +9,6 @@ using std::chrono::milliseconds;
 
 const QColor white(255, 255, 255), red(255, 0, 0);
 
-// Colour c laid over the background at its own alpha.
-QColor over(const QColor& background, const QColor& c) {
-    const double a = c.alphaF();
-    auto mix = [a](int b, int f) { return int(std::lround(b * (1 - a) + f * a)); };
-    return QColor(mix(background.red(), c.red()), mix(background.green(), c.green()), mix(background.blue(), c.blue()));
-}
 
 class ContainerInkTest : public BoxFixture {
 protected:

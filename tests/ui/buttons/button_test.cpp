@@ -14,11 +14,6 @@ using std::chrono::milliseconds;
 
 const QColor white(255, 255, 255);
 
-QColor over(const QColor& background, const QColor& c) {
-    const double a = c.alphaF();
-    auto mix = [a](int b, int f) { return int(std::lround(b * (1 - a) + f * a)); };
-    return QColor(mix(background.red(), c.red()), mix(background.green(), c.green()), mix(background.blue(), c.blue()));
-}
 
 class ButtonTest : public BoxFixture {
 protected:
@@ -27,12 +22,10 @@ protected:
         showInView(R"([{"_c": "Column", "_i": 4, "controls": [)" + controls + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    QPointF in(int64_t id, double x, double y) const { return geometry(id).topLeft() + QPointF(x, y); }
     // A point of the surface clear of the label: near the start, half way down.
     QColor surface(const QImage& image, int64_t id) const {
         return image.pixelColor(in(id, 6, geometry(id).height() / 2).toPoint());
     }
-    QColor role(int64_t id, ColorRole r) const { return color(theme(id).scheme(r)); }
 };
 
 TEST_F(ButtonTest, EachVariantHasItsMaterialSurfaceAndSize) {

@@ -15,7 +15,6 @@ protected:
         showInView(R"([{"_c": "Row", "_i": 4, "vertical_alignment": "start", "controls": [)" + controls + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    QPointF in(int64_t id, double x, double y) const { return geometry(id).topLeft() + QPointF(x, y); }
     QColor accent(int64_t id) const { return color(theme(id).cupertino.primaryColor); }
 };
 

@@ -16,10 +16,8 @@ protected:
         showInView(R"([{"_c": "Row", "_i": 4, "controls": [)" + controls + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    QPointF in(int64_t id, double x, double y) const { return geometry(id).topLeft() + QPointF(x, y); }
     // Just inside the round surface, left of the icon.
     QColor surface(const QImage& image, int64_t id) const { return image.pixelColor(in(id, 5, 20).toPoint()); }
-    QColor role(int64_t id, ColorRole r) const { return color(theme(id).scheme(r)); }
     // The glyph the button shows.
     IconItem* icon(int64_t id) const { return find(host(id)->item()); }
     static IconItem* find(QQuickItem* item) {

@@ -14,10 +14,8 @@ protected:
         showInView(R"([{"_c": "Column", "_i": 4, "controls": [)" + controls + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    QPointF in(int64_t id, double x, double y) const { return geometry(id).topLeft() + QPointF(x, y); }
     // The box's middle lies 20 in from the row's start, half way down.
     QPointF box(int64_t id) const { return in(id, 20, geometry(id).height() / 2); }
-    QColor role(int64_t id, ColorRole r) const { return color(theme(id).scheme(r)); }
     // What the client told the program, in order: "value=<v>" for a value
     // written back, "change=<v>" for the event.
     std::vector<std::string> traffic(int64_t id) const {

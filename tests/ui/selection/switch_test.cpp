@@ -13,8 +13,6 @@ protected:
         showInView(R"([{"_c": "Column", "_i": 4, "controls": [)" + controls + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    QPointF in(int64_t id, double x, double y) const { return geometry(id).topLeft() + QPointF(x, y); }
-    QColor role(int64_t id, ColorRole r) const { return color(theme(id).scheme(r)); }
     // The track at the end the thumb is not at; and the thumb at its end.
     QColor track(const QImage& image, int64_t id, bool on) const {
         return image.pixelColor(in(id, on ? 4 + 10 : 4 + 52 - 10, 24).toPoint());
