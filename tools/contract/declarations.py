@@ -81,6 +81,7 @@ class Declaration:
     internals: dict = None
     part: bool = False
     python_base: str = ""
+    same_as: str = None    # the type this one is another name for
     own_props: list = field(default_factory=list)
     own_events: list = field(default_factory=list)
     own_methods: list = field(default_factory=list)
@@ -216,13 +217,14 @@ def read_declarations():
         for name, t in data.items():
             if name in declarations:
                 raise DeclarationError(f"{name} is declared twice")
+            same_as = t.get("same_as")
             t = _with_original(name, t, data)
             d = Declaration(
                 type=name, family=family, doc=t.get("doc", ""), element=t.get("element"),
                 element_args=t.get("element_args", []), header=t.get("header"),
                 props_struct=t.get("props", name + "Props"), includes=t.get("includes", []),
                 positional=t.get("positional", []), internals=t.get("internals"),
-                part=t.get("part", False), python_base=t.get("python_base", ""),
+                part=t.get("part", False), python_base=t.get("python_base", ""), same_as=same_as,
                 own_props=_props(t, name, enums), own_events=_events(t, name),
                 own_methods=_methods(t, name))
             if not d.part and not (d.element and d.header):

@@ -152,7 +152,16 @@ def _signature_parts(d):
     return positional, keywords, _ordered(d.events, d.own_events)
 
 
+def _alias_class(d):
+    """Another type name for a declared type: its class with the other name."""
+    doc = _wrap(f"{d.doc} Takes the properties and events of {d.same_as}.", "    ", hanging="")
+    doc[0] = '    """' + doc[0].lstrip()
+    return ["", f"class {d.type}({d.same_as}):"] + doc + ['    """', "", f"    _type = {d.type!r}"]
+
+
 def _control_class(d, groups):
+    if d.same_as:
+        return _alias_class(d)
     mixins = [_class_name(g) for g in d.groups if groups[g].methods]
     bases = ", ".join(mixins + ["Control"])
     out = ["", f"class {d.type}({bases}):"] + _class_doc(d) + [""]
@@ -183,6 +192,8 @@ def _control_class(d, groups):
 
 def _stub_class(d, groups):
     """The class as editors and type checkers see it: its full signature."""
+    if d.same_as:
+        return ["", f"class {d.type}({d.same_as}): ..."]
     mixins = [_class_name(g) for g in d.groups if groups[g].methods]
     out = ["", f"class {d.type}({', '.join(mixins + ['Control'])}):", "    def __init__(", "        self,"]
     positional, keywords, events = _signature_parts(d)
