@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,25 @@ struct SentMessages {
             }
         }
         return found;
+    }
+
+    // What the control told the program, in order: "<property>=<v>" for a
+    // property written back, "<event>=<data>" for an event.
+    std::vector<std::string> traffic(int64_t id, std::string_view property = "value") const {
+        std::vector<std::string> out;
+        for (const Message& m : messages) {
+            const Value* target = m.body.find(m.action == MessageAction::updateControl ? "id" : "target");
+            if (!target || !target->isInt() || target->asInt() != id) continue;
+            if (m.action == MessageAction::updateControl) {
+                if (const Value* props = m.body.find("props"); props && props->isMap())
+                    if (const Value* v = props->map().find(property))
+                        out.push_back(std::string(property) + "=" + v->toString());
+            } else if (m.action == MessageAction::controlEvent) {
+                const Value* data = m.body.find("data");
+                out.push_back(std::string(m.body.find("name")->text()) + "=" + (data ? data->toString() : "null"));
+            }
+        }
+        return out;
     }
 };
 

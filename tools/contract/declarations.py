@@ -30,6 +30,9 @@ class Prop:
     lazy: bool = False
     # Sent inside the control's "_internals" record, where the element reads it.
     internal: bool = False
+    # False: the client reads it but the Python class does not offer it (a
+    # peer's older way to do what a method of the class does).
+    python: bool = True
 
 
 @dataclass
@@ -124,7 +127,8 @@ def _props(table, where, enums):
         lazy = spec.get("lazy", False)
         if lazy and kind != "controls":
             raise DeclarationError(f"{where}.{name}: 'lazy' is for child lists only")
-        props.append(Prop(name, kind, spec.get("doc", ""), default, enum, lazy, spec.get("internal", False)))
+        props.append(Prop(name, kind, spec.get("doc", ""), default, enum, lazy, spec.get("internal", False),
+                          spec.get("python", True)))
     return props
 
 

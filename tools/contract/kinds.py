@@ -61,6 +61,7 @@ KINDS = {
     "responsive_number": Kind("ResponsiveNumber", "Value", "number or map by breakpoint"),
     "scroll_mode": Kind("ScrollValue", "Value", "scroll mode"),
     "theme": Kind("Mapping[str, Any]", "Value", "theme record"),
+    "box_constraints": Kind("Mapping[str, Any]", "Value", "size constraints"),
     "map": Kind("Mapping[str, Any]", "Value", "record"),
     "list": Kind("Sequence[Any]", "Value", "list"),
     "any": Kind("Any", "Value", "any value"),

@@ -141,8 +141,9 @@ def _class_doc(d):
 
 def _arguments(props):
     """Properties the program gives; names starting with "_" are the
-    framework's own and never keyword arguments."""
-    return [p for p in props if not p.name.startswith("_")]
+    framework's own and never keyword arguments, nor those the class leaves
+    to the client."""
+    return [p for p in props if p.python and not p.name.startswith("_")]
 
 
 def _signature_parts(d):
@@ -166,7 +167,7 @@ def _control_class(d, groups):
     bases = ", ".join(mixins + ["Control"])
     out = ["", f"class {d.type}({bases}):"] + _class_doc(d) + [""]
     out.append(f"    _type = {d.type!r}")
-    out.append(f"    _properties = frozenset({sorted(p.name for p in d.props)!r})")
+    out.append(f"    _properties = frozenset({sorted(p.name for p in d.props if p.python)!r})")
     out.append(f"    _events = frozenset({sorted(e.name for e in d.events)!r})")
     lists = tuple(p.name for p in d.props if p.kind == "controls" and not p.lazy)
     if lists:

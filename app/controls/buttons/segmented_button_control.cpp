@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "button_parts.h"
+#include "controls/core/builtin_icons.h"
 #include "controls/core/content_slot.h"
 #include "layout/box_constraints.h"
 #include "layout/button_layout.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double kHeight = 40;
 constexpr double kIconGap = 8;
-constexpr int64_t kCheckIcon = 0x1052d;  // Icons.CHECK
 
 // Values are compared as texts.
 std::string textOf(const Value& v) {

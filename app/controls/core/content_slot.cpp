@@ -1,6 +1,7 @@
 #include "content_slot.h"
 
 #include <QQuickItem>
+#include <algorithm>
 
 #include "control_host.h"
 #include "controls/display/icon_item.h"
@@ -42,13 +43,8 @@ void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, st
     if (showControl(owner, parent, name)) return;
     const Value& value = source(owner).property(name);
     if (value.isText()) {
-        keepOnly(Kind::Text);
-        if (!text_) text_ = std::make_unique<TextBox>(*owner.context().items, parent);
-        TextStyle merged = defaultTextStyle(owner.context());
-        if (style) merged = merged.mergedWith(*style);
         const std::string_view text = value.text();
-        text_->set(QString::fromUtf8(text.data(), qsizetype(text.size())),
-                   textLook(merged, owner.context()));
+        showText(owner, parent, QString::fromUtf8(text.data(), qsizetype(text.size())), style);
         return;
     }
     if (required && error) {
@@ -57,6 +53,20 @@ void ContentSlot::buildTextOrWidget(const Element& owner, QQuickItem* parent, st
         return;
     }
     keepOnly(Kind::None);
+}
+
+void ContentSlot::showText(const Element& owner, QQuickItem* parent, const QString& text,
+                           const std::optional<TextStyle>& style) {
+    keepOnly(Kind::Text);
+    if (!text_) text_ = std::make_unique<TextBox>(*owner.context().items, parent);
+    TextStyle merged = defaultTextStyle(owner.context());
+    if (style) merged = merged.mergedWith(*style);
+    TextBox::Look look = textLook(merged, owner.context());
+    if (maxLines_) {
+        look.maxLines = std::max(1, *maxLines_);
+        look.ellipsis = true;
+    }
+    text_->set(text, look);
 }
 
 void ContentSlot::buildIconOrWidget(const Element& owner, QQuickItem* parent, std::string_view name,

@@ -13,6 +13,7 @@
 #include "utils/parsers/text_style.h"
 
 class QQuickItem;
+class QString;
 
 namespace zuna {
 
@@ -59,6 +60,11 @@ public:
     // Reads the property of that control (a part of the owner's, such as a
     // segment) instead of the owner's own.
     void readFrom(ControlPtr source) { source_ = std::move(source); }
+    // A text shown as such: the most lines it takes (unlimited by default).
+    void setMaxLines(std::optional<int> lines) { maxLines_ = lines; }
+    // Shows that text in the style, over the surrounding default style.
+    void showText(const Element& owner, QQuickItem* parent, const QString& text,
+                  const std::optional<TextStyle>& style = std::nullopt);
     // Shows nothing.
     void clear() { keepOnly(Kind::None); }
     bool empty() const;
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<TextBox> text_;
     std::unique_ptr<IconItem> icon_;
     ErrorSlot error_;
+    std::optional<int> maxLines_;
 };
 
 }  // namespace zuna

@@ -10,11 +10,19 @@ namespace zuna {
 
 std::unique_ptr<MethodListener> answerFocusMethod(ControlPtr control, QQuickItem* item, const std::string& owner) {
     const QPointer<QQuickItem> target(item);
+    return answerFocusMethod(
+        std::move(control),
+        [target] {
+            if (target) target->forceActiveFocus(Qt::OtherFocusReason);
+        },
+        owner);
+}
+
+std::unique_ptr<MethodListener> answerFocusMethod(ControlPtr control, std::function<void()> focus,
+                                                  const std::string& owner) {
     return std::make_unique<MethodListener>(
         std::move(control),
-        MethodListener::Methods{{"focus", MethodListener::now([target](const Value&) {
-                                     if (target) target->forceActiveFocus(Qt::OtherFocusReason);
-                                 })}},
+        MethodListener::Methods{{"focus", MethodListener::now([focus = std::move(focus)](const Value&) { focus(); })}},
         MethodListener::Options{"Unknown " + owner + " method: ", owner});
 }
 

@@ -14,7 +14,7 @@ ItemFactory::~ItemFactory() {
     qDeleteAll(components_);
 }
 
-QQuickItem* ItemFactory::create(const QString& type, QQuickItem* parent, const QString& import) {
+QQmlComponent* ItemFactory::component(const QString& type, const QString& import) {
     QQmlComponent*& component = components_[import + ' ' + type];
     if (!component) {
         component = new QQmlComponent(&engine_);
@@ -22,7 +22,11 @@ QQuickItem* ItemFactory::create(const QString& type, QQuickItem* parent, const Q
         component->setData((imports + type + " {}").toUtf8(), QUrl());
         if (component->isError()) debugLog("QML component error: " + component->errorString().toStdString());
     }
-    QObject* object = component->create();
+    return component;
+}
+
+QQuickItem* ItemFactory::create(const QString& type, QQuickItem* parent, const QString& import) {
+    QObject* object = component(type, import)->create();
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;

@@ -23,6 +23,9 @@ public:
     // another module names its import ("QtQuick.Templates as T") and is
     // qualified ("T.AbstractButton").
     QQuickItem* create(const QString& type, QQuickItem* parent, const QString& import = {});
+    // The compiled component of that type, owned by the factory (for
+    // properties that take a component, such as a text input's caret).
+    QQmlComponent* component(const QString& type, const QString& import = {});
 
 private:
     QQmlEngine& engine_;

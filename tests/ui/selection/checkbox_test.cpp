@@ -16,29 +16,12 @@ protected:
     }
     // The box's middle lies 20 in from the row's start, half way down.
     QPointF box(int64_t id) const { return in(id, 20, geometry(id).height() / 2); }
-    // What the client told the program, in order: "value=<v>" for a value
-    // written back, "change=<v>" for the event.
-    std::vector<std::string> traffic(int64_t id) const {
-        std::vector<std::string> out;
-        for (const Message& m : sent->messages) {
-            const Value* target = m.body.find(m.action == MessageAction::updateControl ? "id" : "target");
-            if (!target || !target->isInt() || target->asInt() != id) continue;
-            if (m.action == MessageAction::updateControl) {
-                if (const Value* props = m.body.find("props"); props && props->isMap())
-                    if (const Value* v = props->map().find("value")) out.push_back("value=" + v->toString());
-            } else if (m.action == MessageAction::controlEvent) {
-                const Value* data = m.body.find("data");
-                out.push_back(std::string(m.body.find("name")->text()) + "=" + (data ? data->toString() : "null"));
-            }
-        }
-        return out;
-    }
 };
 
 TEST_F(CheckboxTest, TristateGoesFalseTrueNeitherFalseWritingBackBeforeEachChange) {
     showControls(R"({"_c": "Checkbox", "_i": 5, "value": false, "tristate": true, "on_change": true})");
     for (int i = 0; i < 3; ++i) click(box(5));
-    EXPECT_EQ(traffic(5), (std::vector<std::string>{"value=true", "change=true", "value=null", "change=null",
+    EXPECT_EQ(sent->traffic(5), (std::vector<std::string>{"value=true", "change=true", "value=null", "change=null",
                                                     "value=false", "change=false"}));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zuna {
+
+// Icons the client draws of its own accord, as the program's icon numbers.
+inline constexpr int64_t kCheckIcon = 0x1052d;           // Icons.CHECK
+inline constexpr int64_t kVisibilityIcon = 0x12103;      // Icons.VISIBILITY
+inline constexpr int64_t kVisibilityOffIcon = 0x12104;   // Icons.VISIBILITY_OFF
+inline constexpr int64_t kCupertinoClearIcon = 0x204d6;  // CupertinoIcons.XMARK_CIRCLE_FILL
+
+}  // namespace zuna

@@ -1,0 +1,8 @@
+# Text entry: fields with their editor, edit rules and decorated frame.
+target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/edit_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_border_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/input_decorator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_field_control.cpp
+)
