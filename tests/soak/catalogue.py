@@ -69,6 +69,31 @@ _CUPERTINO_BUTTON = {"icon": "icon", "bgcolor": "colour", "disabled_bgcolor": "c
                      "opacity_on_click": "opacity", "alignment": "alignment", "border_radius": "radius",
                      "padding": "insets", "size": "cupertino_button_size", "url": "url", "on_click": "flag",
                      "on_long_press": "flag"}
+_DECORATION = {
+    "border": "form_border", "border_color": "colour", "border_width": "number", "border_radius": "radius",
+    "focused_border_color": "colour", "focused_border_width": "number", "bgcolor": "colour",
+    "focused_bgcolor": "colour", "fill_color": "colour", "filled": "flag", "hover_color": "colour",
+    "focus_color": "colour", "label": "text", "label_style": "text_style", "icon": "icon", "hint_text": "text",
+    "hint_style": "text_style", "hint_max_lines": "int", "helper": "text", "helper_style": "text_style",
+    "helper_max_lines": "int", "error": "text", "error_style": "text_style", "error_max_lines": "int",
+    "prefix": "text", "prefix_style": "text_style", "suffix": "text", "suffix_style": "text_style",
+    "counter": "text", "counter_style": "text_style", "prefix_icon": "icon", "suffix_icon": "icon",
+    "prefix_icon_constraints": "constraints", "suffix_icon_constraints": "constraints",
+    "size_constraints": "constraints", "content_padding": "insets", "dense": "flag", "collapsed": "flag",
+    "align_label_with_hint": "flag"}
+_TEXT_ENTRY = {
+    **_DECORATION, "value": "text", "selection": "text_selection", "multiline": "flag", "shift_enter": "flag",
+    "min_lines": "int", "max_lines": "int", "max_length": "int", "password": "flag",
+    "can_reveal_password": "flag", "obscuring_character": "text", "read_only": "flag", "autofocus": "flag",
+    "text_style": "text_style", "text_size": "number", "color": "colour", "focused_color": "colour",
+    "text_align": "text_align", "text_vertical_align": "number", "capitalization": "capitalization",
+    "input_filter": "input_filter", "keyboard_type": "text", "cursor_color": "colour",
+    "cursor_error_color": "colour", "selection_color": "colour", "cursor_width": "number",
+    "cursor_height": "number", "cursor_radius": "number", "show_cursor": "flag",
+    "enable_interactive_selection": "flag", "can_request_focus": "flag", "ignore_pointers": "flag",
+    "mouse_cursor": "text", "fit_parent_size": "flag", "ignore_up_down_keys": "flag", "focus": "any",
+    "blur": "any", "on_change": "flag", "on_submit": "flag", "on_focus": "flag", "on_blur": "flag",
+    "on_click": "flag", "on_tap_outside": "flag", "on_selection_change": "flag"}
 _DRAWERS = {"show_drawer": "none", "close_drawer": "none", "show_end_drawer": "none",
             "close_end_drawer": "none"}
 _SCROLL_TO = {"scroll_to": "scroll_to"}
@@ -168,6 +193,13 @@ TYPES = [
         "selected": "selection", "allow_empty_selection": "flag", "allow_multiple_selection": "flag",
         "show_selected_icon": "flag", "selected_icon": "icon", "direction": "axis", "padding": "insets",
         "style": "button_style", "on_change": "flag"}),
+    ControlType("TextField", 3, {}, _TEXT_ENTRY, {"focus": "none"}),
+    ControlType("AdaptiveTextField", 1, {}, {**_TEXT_ENTRY, "adaptive": "flag"}, {"focus": "none"}),
+    ControlType("CupertinoTextField", 1, {}, {
+        **_TEXT_ENTRY, "placeholder_text": "text", "placeholder_style": "text_style",
+        "prefix_visibility_mode": "overlay_mode", "suffix_visibility_mode": "overlay_mode",
+        "clear_button_visibility_mode": "overlay_mode", "shadows": "shadow", "gradient": "gradient",
+        "blend_mode": "blend_mode"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {
