@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "controls/core/control_host.h"
+#include "layout/box_constraints.h"
 
 namespace zuna {
 
@@ -18,6 +19,15 @@ void SingleChildControl::updateContent(QQuickItem* parent) {
 
 LayoutBox* SingleChildControl::content() const {
     return content_.get();
+}
+
+Size SingleChildControl::layoutContentAsIs(const BoxConstraints& constraints) {
+    LayoutBox* child = content();
+    const Size size = child ? child->layout(constraints) : smallest(constraints);
+    if (child) child->setOffset(Offset{0, 0});
+    contentOffset_ = Offset{0, 0};
+    root_->setSize(QSizeF(size.width, size.height));
+    return size;
 }
 
 double SingleChildControl::intrinsic(IntrinsicKind kind, double extent) {

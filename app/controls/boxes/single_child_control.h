@@ -25,6 +25,9 @@ protected:
     void updateContent(QQuickItem* parent = nullptr);
     // The child to lay out; null without one.
     LayoutBox* content() const;
+    // Lays the content out under the same constraints at the origin and
+    // sizes the root to it (the smallest size without content).
+    Size layoutContentAsIs(const BoxConstraints& constraints);
     // The content's own answer; zero without content.
     double intrinsic(IntrinsicKind kind, double extent) override;
 

@@ -20,9 +20,7 @@ void TransparentPointerControl::apply() {
 }
 
 Size TransparentPointerControl::layout(const BoxConstraints& constraints) {
-    LayoutBox* child = content();
-    const Size size = child ? child->layout(constraints) : smallest(constraints);
-    if (child) child->setOffset(Offset{0, 0});
+    const Size size = layoutContentAsIs(constraints);
     contentItem_->setSize(QSizeF(size.width, size.height));
     passThrough_->setSize(QSizeF(size.width, size.height));
     return size;
