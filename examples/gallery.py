@@ -1,4 +1,4 @@
-"""A gallery of the layout controls, buttons and text.
+"""A gallery of the layout controls, buttons, text and a form of entry controls.
 
     python3 -m zuna run examples/gallery.py
 """
@@ -6,7 +6,9 @@
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
 from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
+from zuna import Segment, SegmentedButton
 from zuna import Checkbox, Radio, RadioGroup, Slider, Switch
+from zuna import CupertinoTextField, TextField
 from zuna import ListView
 from zuna.page import View
 
@@ -19,6 +21,50 @@ def swatch(label, **props):
 
 def section(title, *controls):
     return Column([Text(title, theme_style="titleMedium"), *controls], spacing=8)
+
+
+def form():
+    name = TextField(label="Customer name", capitalization="words", col=6)
+    # Every step of typing a price must pass ("12." too), and nothing else.
+    amount = TextField(label="Amount", prefix="$", keyboard_type="number", col=6,
+                       input_filter={"regex_string": r"^\d*\.?\d{0,2}$"})
+    pin = TextField(label="PIN", password=True, can_reveal_password=True, col=6,
+                    input_filter={"regex_string": r"^\d{0,6}$"})
+    reference = TextField(label="Reference", helper="As printed on the invoice", max_length=12, col=6)
+    notes = TextField(label="Notes", multiline=True, min_lines=2, max_lines=4)
+    search = CupertinoTextField(placeholder_text="Search products")
+    email = Checkbox("Email the receipt")
+    member = Switch("Member")
+    payment = RadioGroup(Row([Radio("Cash", value="cash"), Radio("Card", value="card"),
+                              Radio("Voucher", value="voucher")], spacing=0, tight=True),
+                         value="card")
+    tip = Slider(10, min=0, max=25, divisions=5, label="{value} %", expand=True)
+    delivery = SegmentedButton([Segment("pickup", label="Pickup"), Segment("courier", label="Courier"),
+                                Segment("post", label="Post")], selected=["pickup"])
+    summary = Text("Nothing saved yet", color="onsurfacevariant")
+
+    def save(e):
+        summary.value = "%s pays $%s by %s (tip %d %%, %s)%s%s" % (
+            name.value or "Nobody", amount.value or "0", payment.value, tip.value,
+            delivery.selected[0], ", receipt by email" if email.value else "",
+            ", member" if member.value else "")
+        summary.update()
+
+    def clear(e):
+        for field in (name, amount, pin, reference, notes, search):
+            field.value = ""
+        summary.value = "Cleared"
+        e.page.update()
+
+    return section(
+        "Forms",
+        # A text field is 300 wide on its own: the columns give these the section's width.
+        ResponsiveRow([name, amount, pin, reference, notes, search]),
+        Row([email, member, payment], spacing=16, wrap=True),
+        Row([Text("Tip"), tip, delivery], spacing=8),
+        Row([FilledButton("Save", icon=Icons.SAVE, on_click=save),
+             OutlinedButton("Clear", on_click=clear)], spacing=8),
+        summary)
 
 
 def main(page):
@@ -106,6 +152,8 @@ def main(page):
                                       "bottom": {"width": 1, "color": "outlinevariant"},
                                       "left": {"width": 1, "color": "outlinevariant"}},
                   border_radius=8, padding=8),
+        Divider(),
+        form(),
     ], spacing=12, expand=2)
 
     async def open_menu(e):
@@ -120,6 +168,7 @@ def main(page):
                        tooltip="Menu"),
              Text("Zuna gallery", theme_style="headlineMedium")], spacing=8),
         Row([left, right], vertical_alignment="start", spacing=24),
-    ], drawer=Container(menu, width=300, bgcolor="surfacecontainerlow", padding=24,
-                        border_radius={"top_right": 16, "bottom_right": 16}))
+    ], scroll="auto", drawer=Container(
+        menu, width=300, bgcolor="surfacecontainerlow", padding=24,
+        border_radius={"top_right": 16, "bottom_right": 16}))
     page.update()

@@ -11,8 +11,13 @@
 //   the same page of 2,000 containers built and removed ten times: resident
 //   memory after each removal, which must level off.
 //
+//   a form page of 500 buttons, 200 text fields and 300 check boxes: first
+//   frame and memory; a key typed into a focused text field to its "change"
+//   leaving the client.
+//
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
-//                            containers, hostpatch, list, longtext, churn) and prints the figures
+//                            containers, hostpatch, list, longtext, churn,
+//                            forms) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -20,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,6 +77,21 @@ Map pageOfContainers(int count, int64_t firstId) {
     }
     Value row = control("Row", id++, Map{{"controls", Value(std::move(controls))}, {"wrap", true},
                                          {"spacing", 2}, {"run_spacing", 2}});
+    return Map{{"views", Value(List{control("View", 3, Map{{"route", "/"}, {"controls", Value(List{row})}})})}};
+}
+
+// 500 buttons, 200 text fields and 300 check boxes in a wrapping row.
+Map pageOfFormControls() {
+    List controls;
+    int64_t id = 100;
+    for (int i = 0; i < 500; ++i)
+        controls.push_back(control("Button", id++, Map{{"content", "Button " + std::to_string(i)}}));
+    for (int i = 0; i < 200; ++i)
+        controls.push_back(control("TextField", id++, Map{{"label", "Field " + std::to_string(i)}, {"width", 200}}));
+    for (int i = 0; i < 300; ++i)
+        controls.push_back(control("Checkbox", id++, Map{{"label", "Option " + std::to_string(i)}}));
+    Value row = control("Row", 99, Map{{"controls", Value(std::move(controls))}, {"wrap", true}, {"spacing", 4},
+                                       {"run_spacing", 4}});
     return Map{{"views", Value(List{control("View", 3, Map{{"route", "/"}, {"controls", Value(List{row})}})})}};
 }
 
@@ -288,6 +309,49 @@ int main(int argc, char** argv) {
         }
         std::printf("opacity of 2,000 containers, one patch each, to end of frame: p50 %.1f ms, p90 %.1f ms\n",
                     percentile(rounds, 0.5), percentile(rounds, 0.9));
+    }
+
+    if (wanted("forms")) {
+        const double before = residentMegabytes();
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        const Map page = pageOfFormControls();
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedChannel::deliverTo(*c.script, setProperty(int64_t(1), "views", *page.find("views")));
+        do c.waitFrame();
+        while (!c.showsControl(100));
+        const double ms = timer.nsecsElapsed() / 1e6;
+        std::printf("500 buttons, 200 text fields, 300 check boxes: first frame %.1f ms (target <= 400 ms), resident "
+                    "memory %.0f MB (target <= 220 MB; %.0f MB before the page)\n",
+                    ms, residentMegabytes(), before);
+
+        // Keys typed into a focused field, each to its "change" handed to the channel.
+        ScriptedChannel::deliverTo(*c.script, setProperty(int64_t(600), "on_change", Value(true)));
+        ScriptedChannel::deliverTo(*c.script, setProperty(int64_t(600), "focus", Value(int64_t(1))));
+        for (int i = 0; i < 5; ++i) c.waitFrame();
+        bool changed = false;
+        c.script->sent = [&](const Message& m) {
+            if (m.action == MessageAction::controlEvent && m.body.find("name")->text() == "change") changed = true;
+        };
+        std::vector<double> latencies;
+        for (int i = 0; i < 400; ++i) {
+            const QString text(QChar(u'a' + i % 26));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, text);
+            changed = false;
+            QElapsedTimer key;
+            key.start();
+            QGuiApplication::sendEvent(&c.window, &press);
+            while (!changed && key.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            latencies.push_back(key.nsecsElapsed() / 1e6);
+            QGuiApplication::sendEvent(&c.window, &release);
+            if (i % 20 == 0) c.waitFrame();
+        }
+        c.script->sent = nullptr;
+        std::printf("key in a focused text field to its change leaving: p50 %.3f ms, p99 %.3f ms (target p99 <= 2 ms)\n",
+                    percentile(latencies, 0.5), percentile(latencies, 0.99));
     }
 
     if (wanted("longtext")) {

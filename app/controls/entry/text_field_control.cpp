@@ -244,12 +244,19 @@ std::optional<double> TextFieldControl::baseline() const {
 }
 
 void TextFieldControl::edited(const QString& text) {
+    const bool wasEmpty = appliedValue_.value_or("").empty();
     const std::string value = text.toStdString();
     appliedValue_ = value;
     // Stored and reported first, so the program reads the new text in its handler.
     control()->updateProperties(Map{{"value", value}}, true, false);
     control()->triggerEvent("change", Value(value));
-    restyle();
+    // Most keys change nothing around the text: the frame is redrawn only
+    // when what it shows depends on the text.
+    const TextFieldProps& p = props();
+    const bool frameFollows = wasEmpty != value.empty() || p.maxLength || control()->property("counter").isText() ||
+                              look_ == Look::Cupertino;
+    if (frameFollows) decorate();
+    else if (multiline()) markNeedsLayout();
 }
 
 void TextFieldControl::selectionMoved() {

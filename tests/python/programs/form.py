@@ -1,0 +1,54 @@
+"""A form that a test fills in with real mouse and keyboard input.
+
+Each event goes as a JSON line to the file named in ZUNA_TEST_EVENTS, with
+the value its control had when the handler ran. The controls sit at fixed
+places in a window without padding; the first line says where to click.
+"""
+
+import json
+import os
+
+import zuna
+
+LEFT = 16
+FIELD = dict(left=LEFT, top=16, width=320, height=56)
+CHECKBOX = dict(left=LEFT, top=96)
+BUTTON = dict(left=LEFT, top=152, width=120, height=40)
+
+
+def write(entry):
+    # One write per line, so that a reader never sees half of one.
+    with open(os.environ["ZUNA_TEST_EVENTS"], "a") as f:
+        f.write(json.dumps(entry) + "\n")
+
+
+def logged(name, with_value=True):
+    def handler(e):
+        entry = {"control": name, "event": e.name, "data": e.data}
+        if with_value:
+            entry["value"] = e.control.value
+        write(entry)
+    return handler
+
+
+def main(page):
+    # The pid makes the title one that no other window on the display has.
+    page.title = "zuna form %d" % os.getpid()
+    field = zuna.TextField(label="Amount", **FIELD, on_focus=logged("field"),
+                           on_change=logged("field"), on_submit=logged("field"))
+    checkbox = zuna.Checkbox("Paid", **CHECKBOX, on_change=logged("checkbox"))
+    button = zuna.FilledButton("Save", **BUTTON, on_click=logged("button", with_value=False))
+    view = page.views[0]
+    view.padding = 0
+    view.controls.append(zuna.Stack([field, checkbox, button], width=400, height=220))
+    page.update()
+
+    def centre(place):
+        return [place["left"] + place["width"] // 2, place["top"] + place["height"] // 2]
+    # The box of a checkbox is centred in a 40-pixel square at its start.
+    write({"event": "ready", "title": page.title, "click": {
+        "field": centre(FIELD), "checkbox": [CHECKBOX["left"] + 20, CHECKBOX["top"] + 20],
+        "button": centre(BUTTON)}})
+
+
+zuna.run(main)
