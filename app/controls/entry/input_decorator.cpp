@@ -161,8 +161,7 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
     // The hint (the iOS box's placeholder) while the field is empty, once
     // the label has moved out of its way.
     const std::optional<std::string>& hintText = d.hintText;
-    hasHint_ = hintText && !hintText->empty();
-    const bool hintShown = hasHint_ && s.empty && (!hasLabel_ || labelFloats());
+    const bool hintShown = hintText && !hintText->empty() && s.empty && (!hasLabel_ || labelFloats());
     if (hintShown) {
         if (!hint_) hint_ = std::make_unique<TextBox>(*owner.context().items, p);
         const Color hintColor = cupertino ? Color::fromArgb(0x4c3c3c43) : quiet;

@@ -97,7 +97,7 @@ private:
     std::unique_ptr<TextBox> hint_;
     InputDecoration decoration_;
     State state_;
-    bool hasLabel_ = false, hasHint_ = false, hasError_ = false;
+    bool hasLabel_ = false, hasError_ = false;
     bool rtl_ = false;
     Color borderColor_, fill_;
     double borderWidth_ = 1;

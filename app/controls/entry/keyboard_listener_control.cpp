@@ -13,9 +13,6 @@ namespace zuna {
 
 KeyboardListenerControl::KeyboardListenerControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context) {
-    // The listener itself can hold the focus, for content that takes none.
-    root_->setFlag(QQuickItem::ItemIsFocusScope, false);
-    root_->setActiveFocusOnTab(false);
     methods_ = answerFocusMethod(this->control(), root_.get(), "KeyboardListener");
     connect(root_.get(), &QQuickItem::windowChanged, this, [this] { watch(); });
 }

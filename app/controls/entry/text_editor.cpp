@@ -84,7 +84,6 @@ void TextEditor::build(bool multiline) {
         showCaret();
         if (onFocusChanged) onFocusChanged(focused);
     });
-    built_ = true;
     look_.multiline = multiline;
     applyLook();
     if (!text.isEmpty()) writeText(text, int(text.size()));

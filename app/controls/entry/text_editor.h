@@ -107,7 +107,6 @@ private:
     QQuickItem* caret_;
     std::unique_ptr<RulesValidator> validator_;
     Look look_;
-    bool built_ = false;
     EditRules rules_;
     QString last_;          // the text as last seen, to undo a rejected edit
     int lastCursor_ = 0;
