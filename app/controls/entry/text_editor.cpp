@@ -53,8 +53,11 @@ TextEditor::TextEditor(ItemFactory& items, QQuickItem* parent)
     build(false);
 }
 
+// The factory's items have a visual parent only: they are ours to delete.
 TextEditor::~TextEditor() {
-    if (editor_) editor_->disconnect(this);
+    editor_->disconnect(this);
+    delete editor_;
+    delete caret_;
 }
 
 void TextEditor::build(bool multiline) {
