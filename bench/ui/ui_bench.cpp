@@ -132,6 +132,16 @@ struct Client {
         QObject::disconnect(c);
     }
     bool showsControl(int64_t id) { return app->owner().hostFor(id) != nullptr; }
+    // Replaces the views with the page's, as one patch, and waits for the
+    // first frame that shows control `shown`; the time it took, in ms.
+    double showPage(const Map& page, int64_t shown) {
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedChannel::deliverTo(*script, setProperty(int64_t(1), "views", *page.find("views")));
+        do waitFrame();
+        while (!showsControl(shown));
+        return timer.nsecsElapsed() / 1e6;
+    }
     void waitRegistered() {
         while (app->session().isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
@@ -270,15 +280,7 @@ int main(int argc, char** argv) {
         Client c(Map{});
         c.waitRegistered();
         c.waitFrame();
-        const Map patch = pageOfContainers(2000, 100);
-        const Message message = setProperty(int64_t(1), "views", *patch.find("views"));
-        QElapsedTimer timer;
-        timer.start();
-        ScriptedChannel::deliverTo(*c.script, message);
-        // The first frame swapped once the page is built shows it.
-        do c.waitFrame();
-        while (!c.showsControl(100));
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = c.showPage(pageOfContainers(2000, 100), 100);
         std::printf("2,000 containers with texts: first frame %.1f ms (target <= 600 ms), resident memory %.0f MB "
                     "(target <= 250 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);
@@ -291,11 +293,7 @@ int main(int argc, char** argv) {
         Client c(Map{});
         c.waitRegistered();
         c.waitFrame();
-        const Map page = pageOfContainers(2000, 100);
-        ScriptedChannel::deliverTo(
-            *c.script, setProperty(int64_t(1), "views", *page.find("views")));
-        do c.waitFrame();
-        while (!c.showsControl(100));
+        c.showPage(pageOfContainers(2000, 100), 100);
         std::vector<double> rounds;
         for (int round = 0; round < 20; ++round) {
             QElapsedTimer timer;
@@ -316,13 +314,7 @@ int main(int argc, char** argv) {
         Client c(Map{});
         c.waitRegistered();
         c.waitFrame();
-        const Map page = pageOfFormControls();
-        QElapsedTimer timer;
-        timer.start();
-        ScriptedChannel::deliverTo(*c.script, setProperty(int64_t(1), "views", *page.find("views")));
-        do c.waitFrame();
-        while (!c.showsControl(100));
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = c.showPage(pageOfFormControls(), 100);
         std::printf("500 buttons, 200 text fields, 300 check boxes: first frame %.1f ms (target <= 400 ms), resident "
                     "memory %.0f MB (target <= 220 MB; %.0f MB before the page)\n",
                     ms, residentMegabytes(), before);

@@ -228,23 +228,15 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
 }
 
 void InputDecorator::floatTo(bool up) {
-    if (!hasLabel_) {
-        floatAnimation_.stop();
-        float_ = up ? 1 : 0;
-        floatsUp_ = up;
-        return;
-    }
-    if (up == floatsUp_ && floatAnimation_.state() != QAbstractAnimation::Running) {
-        float_ = up ? 1 : 0;
-        return;
-    }
+    // A float under way runs on to where it was going.
     if (up == floatsUp_) return;
     floatsUp_ = up;
-    if (!laidOut_) {
+    floatAnimation_.stop();
+    // Nothing to see move before the first layout or without a label.
+    if (!hasLabel_ || !laidOut_) {
         float_ = up ? 1 : 0;
         return;
     }
-    floatAnimation_.stop();
     floatAnimation_.setStartValue(float_);
     floatAnimation_.setEndValue(up ? 1.0 : 0.0);
     floatAnimation_.start();
@@ -411,11 +403,6 @@ void InputDecorator::drawBorder() {
 
 double InputDecorator::baseline() const {
     return inputBox_.y();
-}
-
-double InputDecorator::minWidth() {
-    const EdgeInsets pad = padding();
-    return pad.left + pad.right + (icon_.empty() ? 0 : kOuterIcon + kOuterIconGap);
 }
 
 }  // namespace zuna

@@ -65,8 +65,6 @@ public:
     Size layout(double width, const BoxConstraints& constraints, const std::function<double(double)>& inputHeight);
     QRectF inputBox() const { return inputBox_; }
     double baseline() const;
-    // The smallest width the frame can take around an input of no width.
-    double minWidth();
 
 private:
     // Where the parts went at the last layout, in left-to-right terms.

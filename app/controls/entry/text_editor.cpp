@@ -92,13 +92,13 @@ void TextEditor::build(bool multiline) {
     if (!text.isEmpty()) writeText(text, int(text.size()));
 }
 
-void TextEditor::setLook(const Look& look) {
-    const bool multiline = look.multiline && !look.password;
-    if (look == look_ && editor_) return;
-    const bool rebuild = multiline != look_.multiline;
-    look_ = look;
-    look_.multiline = multiline;
-    if (rebuild) build(multiline);
+void TextEditor::setLook(Look look) {
+    // A password stays on one line: only the text input hides its text.
+    look.multiline = look.multiline && !look.password;
+    if (look == look_) return;
+    const bool rebuild = look.multiline != look_.multiline;
+    look_ = std::move(look);
+    if (rebuild) build(look_.multiline);
     else applyLook();
 }
 

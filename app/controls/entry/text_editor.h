@@ -56,7 +56,7 @@ public:
         double cursorRadius = 0;
         bool operator==(const Look&) const = default;
     };
-    void setLook(const Look& look);
+    void setLook(Look look);
     void setRules(EditRules rules);
 
     QQuickItem* viewport() const { return viewport_; }
