@@ -193,15 +193,13 @@ TYPES = [
         "selected": "selection", "allow_empty_selection": "flag", "allow_multiple_selection": "flag",
         "show_selected_icon": "flag", "selected_icon": "icon", "direction": "axis", "padding": "insets",
         "style": "button_style", "on_change": "flag"}),
-    # Text fields: out of the tree until the hang they bring about in seed 3 is mended
-    # (method calls left unanswered after a few seconds).
-    # ControlType("TextField", 3, {}, _TEXT_ENTRY, {"focus": "none"}),
-    # ControlType("AdaptiveTextField", 1, {}, {**_TEXT_ENTRY, "adaptive": "flag"}, {"focus": "none"}),
-    # ControlType("CupertinoTextField", 1, {}, {
-    #     **_TEXT_ENTRY, "placeholder_text": "text", "placeholder_style": "text_style",
-    #     "prefix_visibility_mode": "overlay_mode", "suffix_visibility_mode": "overlay_mode",
-    #     "clear_button_visibility_mode": "overlay_mode", "shadows": "shadow", "gradient": "gradient",
-    #     "blend_mode": "blend_mode"}, {"focus": "none"}),
+    ControlType("TextField", 3, {}, _TEXT_ENTRY, {"focus": "none"}),
+    ControlType("AdaptiveTextField", 1, {}, {**_TEXT_ENTRY, "adaptive": "flag"}, {"focus": "none"}),
+    ControlType("CupertinoTextField", 1, {}, {
+        **_TEXT_ENTRY, "placeholder_text": "text", "placeholder_style": "text_style",
+        "prefix_visibility_mode": "overlay_mode", "suffix_visibility_mode": "overlay_mode",
+        "clear_button_visibility_mode": "overlay_mode", "shadows": "shadow", "gradient": "gradient",
+        "blend_mode": "blend_mode"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

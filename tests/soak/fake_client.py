@@ -58,8 +58,15 @@ async def main(mode, url):
                 answer = handle(tree, mode, item)
             except Exception:   # the real client drops a message it cannot apply
                 continue
-            if answer is not None:
-                writer.write(frame(encode_message(Action.INVOKE_CONTROL_METHOD, answer)))
+            if answer is None:
+                continue
+            reply = frame(encode_message(Action.INVOKE_CONTROL_METHOD, answer))
+            if mode == "page_error" and answer["call_id"].startswith("probe"):
+                # A page showing an error has no element to answer: the call
+                # gets its timeout error once the timeout has passed.
+                loop.call_later(item.body.get("timeout", 10), writer.write, reply)
+            else:
+                writer.write(reply)
         await writer.drain()
 
 

@@ -345,6 +345,9 @@ class Peer:
                     self.first_sent = time.monotonic()
                     await driver(self)
                     self.traffic_end = time.monotonic()
+                    # New probes would keep the wait below from ever ending
+                    # when each takes its full timeout (a page showing an error).
+                    probes.cancel()
                     await self._last_replies()
                 self._sample_rss(client)
             finally:

@@ -129,6 +129,14 @@ def test_the_peer_tells_how_a_client_fails(tmp_path, mode, options, failure):
         assert failure in (peer.failure or "")
 
 
+def test_a_page_answering_only_by_timeout_lets_the_run_end(tmp_path):
+    # Probes come faster than such a page answers them: the run must stop
+    # probing when its traffic ends, or its last calls never all come back.
+    peer = run_soak(tmp_path, "page_error", seconds=2.0)
+    assert peer.failure is None
+    assert peer.ledger.replied["probe"] == peer.ledger.sent["probe"] > 0
+
+
 def test_an_unanswered_screenshot_is_a_failure(tmp_path):
     case = ("screenshot", reproducers.page(reproducers.text(11)),
             [("call", 1, "take_screenshot", {"delay": -1}, 1.0)])
