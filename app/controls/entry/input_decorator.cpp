@@ -104,7 +104,7 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
     const Color primary = role(ColorRole::Primary, 0xff6750a4);
     const Color error = role(ColorRole::Error, 0xffb3261e);
     const bool cupertino = style_ == Style::Cupertino;
-    hasError_ = !cupertino && !owner.control()->property("error").isNil();
+    hasError_ = !cupertino && !owner.control()->property(names_.error).isNil();
     const bool underline = d.border == FormFieldBorder::Underline;
 
     // The border: the theme's by state unless the program gives its own.
@@ -177,14 +177,16 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
     const double iconSize = 24;
     const Color iconColor = s.disabled ? onSurface.withAlpha(kDisabled) : variant;
     icon_.buildIconOrWidget(owner, p, "icon", iconColor, iconSize);
-    prefixIcon_.buildIconOrWidget(owner, p, "prefix_icon", iconColor, iconSize);
-    suffixIcon_.buildIconOrWidget(owner, p, "suffix_icon", hasError_ ? error : iconColor, iconSize);
+    prefixIcon_.buildIconOrWidget(owner, p, names_.prefixIcon, iconColor, iconSize);
+    suffixIcon_.buildIconOrWidget(owner, p, names_.suffixIcon, hasError_ ? error : iconColor, iconSize);
     // The program's suffix icon takes the button's place.
     const bool action = s.action != State::Action::None && suffixIcon_.empty();
     if (action) {
-        const int64_t glyph = s.action == State::Action::Reveal    ? kVisibilityIcon
-                              : s.action == State::Action::Conceal ? kVisibilityOffIcon
-                                                                    : kCupertinoClearIcon;
+        const int64_t glyph = s.action == State::Action::Reveal     ? kVisibilityIcon
+                              : s.action == State::Action::Conceal  ? kVisibilityOffIcon
+                              : s.action == State::Action::Expand   ? kArrowDropDownIcon
+                              : s.action == State::Action::Collapse ? kArrowDropUpIcon
+                                                                     : kCupertinoClearIcon;
         actionIcon_.showIcon(owner, action_, Value(glyph), cupertino ? Color::fromArgb(0x993c3c43) : iconColor,
                              cupertino ? 18.0 : iconSize);
     } else {
@@ -205,7 +207,7 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
         helper_.clear();
         counter_.clear();
     } else {
-        const char* under = hasError_ ? "error" : "helper";
+        const std::string_view under = hasError_ ? names_.error : names_.helper;
         const auto& style = hasError_ ? d.errorStyle : d.helperStyle;
         const auto lines = hasError_ ? d.errorMaxLines : d.helperMaxLines;
         helper_.setMaxLines(lines ? std::optional<int>(int(std::clamp<int64_t>(*lines, 1, 1000))) : std::nullopt);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "controls/core/content_slot.h"
 #include "input_decoration.h"
@@ -43,7 +44,7 @@ public:
         std::optional<double> textVerticalAlign;  // -1 top ... 1 bottom
         // A button in the suffix icon's place (unless the program gives a
         // suffix icon): a password's eye, or a clear button.
-        enum class Action { None, Reveal, Conceal, Clear };
+        enum class Action { None, Reveal, Conceal, Clear, Expand, Collapse };
         Action action = Action::None;
         bool showPrefix = true;
         bool showSuffix = true;
@@ -52,6 +53,12 @@ public:
     // label and nothing under it.
     enum class Style { Material, Cupertino };
     void setStyle(Style style) { style_ = style; }
+    // The owner's properties the parts come from, where they are named
+    // otherwise than a text field's.
+    struct Names {
+        std::string_view helper = "helper", error = "error", prefixIcon = "prefix_icon", suffixIcon = "suffix_icon";
+    };
+    void setNames(Names names) { names_ = names; }
     // Called when the suffix button is pressed.
     std::function<void()> onAction;
 
@@ -88,6 +95,7 @@ private:
     double mirrored(double x, double w) const { return rtl_ ? geometry_.width - x - w : x; }
 
     Style style_ = Style::Material;
+    Names names_;
     QQuickItem* parent_;
     InputBorderItem* border_;
     PointerItem* action_;

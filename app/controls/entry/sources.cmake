@@ -1,6 +1,9 @@
 # Text entry: fields with their editor, edit rules and decorated frame.
 target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/auto_complete_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/autofill_group_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dropdown_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dropdown_m2_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_border_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_decorator.cpp

@@ -292,6 +292,7 @@ bool TextEditor::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (onKey && onKey(key)) return true;
         const bool shift = key->modifiers() & Qt::ShiftModifier;
         if (isEnter(key->key())) {
             if (!look_.multiline || (look_.enterSubmits && !shift)) {

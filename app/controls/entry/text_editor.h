@@ -12,6 +12,7 @@
 
 #include "edit_rules.h"
 
+class QKeyEvent;
 class QQuickItem;
 
 namespace zuna {
@@ -84,6 +85,9 @@ public:
     std::function<void()> onSubmit;
     std::function<void(bool focused)> onFocusChanged;
     std::function<void()> onPressed;
+    // Sees each key before the editor does; true keeps it from the editor
+    // (a menu under the field takes its arrows and Enter).
+    std::function<bool(QKeyEvent* key)> onKey;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

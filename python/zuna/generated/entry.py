@@ -898,3 +898,585 @@ class AutofillGroup(Control):
         'on_animation_end': 'EventHandler',
         'on_size_change': 'EventHandler',
     }
+
+
+class DropdownOption(Control):
+    """One choice of a Dropdown or DropdownM2: DropdownOption(key="card", text="Card").
+
+    Properties:
+        key (text): The value the drop-down's value holds when this option is chosen
+            (its text when absent).
+        text (text): The label shown (its key when absent).
+        content (control): A control shown instead of the text.
+        leading_icon (icon): An icon (or control) before the label in the menu.
+        trailing_icon (icon): An icon (or control) after the label in the menu.
+        style (button style): The menu row's button style (Dropdown).
+        text_style (text style): The label's text style (DropdownM2).
+        alignment (alignment): Where the content sits in its row (DropdownM2).
+        disabled (bool): The option cannot be chosen. Default False.
+    """
+
+    _type = 'DropdownOption'
+    _properties = frozenset(['alignment', 'content', 'disabled', 'key', 'leading_icon', 'style', 'text', 'text_style', 'trailing_icon'])
+    _events = frozenset([])
+    _part = True
+    _positional = ('key',)
+    _hints = {
+        'key': 'str',
+        'text': 'str',
+        'content': 'Control',
+        'leading_icon': 'IconValue',
+        'trailing_icon': 'IconValue',
+        'style': 'ButtonStyleValue',
+        'text_style': 'TextStyleValue',
+        'alignment': 'AlignmentValue',
+        'disabled': 'bool',
+    }
+
+
+class Dropdown(Focusable, Control):
+    """A field that opens a menu of options, editable or not: Dropdown(label="Payment",
+    options=[DropdownOption("cash", "Cash")], on_select=...).
+
+    Properties:
+        options (list of controls): The DropdownOption controls, in order.
+        value (text): The chosen option's key; written back before on_select.
+        text (text): The field's text; written back before on_text_change.
+        editable (bool): The field takes the focus and can be typed into. Default
+            False.
+        enable_filter (bool): An editable menu shows only the options whose label
+            contains the typed text. Default False.
+        enable_search (bool): An editable menu highlights the first option whose label
+            starts with the typed text. Default True.
+        label (text or control): The field's label.
+        label_style (text style): The label's text style.
+        leading_icon (icon): An icon (or control) at the field's start.
+        trailing_icon (icon): The icon at the field's end while the menu is closed (a
+            down arrow).
+        selected_trailing_icon (icon): The icon at the field's end while the menu is
+            open (an up arrow).
+        hint_text (text): A hint shown while the field is empty.
+        helper_text (text): A text under the field.
+        error_text (text): An error under the field, in place of the helper.
+        hint_style (text style): The hint's text style.
+        helper_style (text style): The helper's text style.
+        error_style (text style): The error's text style.
+        text_style (text style): The field text's style.
+        text_size (number): The field text's size.
+        color (colour): The field text's colour (on-surface).
+        text_align (TextAlign): Where the text sits across the field. Default 'start'.
+        capitalization (TextCapitalization): As for TextField.
+        input_filter (record): As for TextField.
+        border (FormFieldBorder): "outline", "underline" or "none". Default 'outline'.
+        border_color (colour): The border's colour.
+        border_width (number): The border's width (1); 0 draws none.
+        border_radius (corner radii): The outline's corners (4).
+        focused_border_color (colour): The border's colour while focused.
+        focused_border_width (number): The border's width while focused (2).
+        filled (bool): True paints the fill. Default False.
+        fill_color (colour): The fill (with filled).
+        dense (bool): A shorter field. Default False.
+        content_padding (insets): Space between the border and the text.
+        menu_width (number): The menu's width (the field's by default).
+        menu_height (number): The menu's height at most; it scrolls beyond.
+        bgcolor (colour, or map from state to colour): The menu's colour.
+        elevation (number, or map from state to number): The menu's elevation.
+        menu_style (record): A menu style record: alignment, bgcolor, shadow_color,
+            elevation, padding, side, shape, min_size, max_size, fixed_size.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_select (text): An option was chosen; data is its key (value is already
+            written back).
+        on_text_change (text): The user changed the field's text (text is already
+            written back).
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'Dropdown'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bgcolor', 'border', 'border_color', 'border_radius', 'border_width', 'bottom', 'capitalization', 'col', 'color', 'content_padding', 'dense', 'disabled', 'editable', 'elevation', 'enable_filter', 'enable_search', 'error_style', 'error_text', 'expand', 'expand_loose', 'fill_color', 'filled', 'flip', 'focused_border_color', 'focused_border_width', 'height', 'helper_style', 'helper_text', 'hint_style', 'hint_text', 'input_filter', 'key', 'label', 'label_style', 'leading_icon', 'left', 'margin', 'menu_height', 'menu_style', 'menu_width', 'offset', 'opacity', 'options', 'right', 'rotate', 'rtl', 'scale', 'selected_trailing_icon', 'size_change_interval', 'text', 'text_align', 'text_size', 'text_style', 'tooltip', 'top', 'trailing_icon', 'transform', 'value', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'focus', 'select', 'size_change', 'text_change'])
+    _child_lists = ('options',)
+    _positional = ('value',)
+    _hints = {
+        'value': 'str',
+        'options': 'Sequence[Control]',
+        'text': 'str',
+        'editable': 'bool',
+        'enable_filter': 'bool',
+        'enable_search': 'bool',
+        'label': 'str | Control',
+        'label_style': 'TextStyleValue',
+        'leading_icon': 'IconValue',
+        'trailing_icon': 'IconValue',
+        'selected_trailing_icon': 'IconValue',
+        'hint_text': 'str',
+        'helper_text': 'str',
+        'error_text': 'str',
+        'hint_style': 'TextStyleValue',
+        'helper_style': 'TextStyleValue',
+        'error_style': 'TextStyleValue',
+        'text_style': 'TextStyleValue',
+        'text_size': 'float',
+        'color': 'ColorValue',
+        'text_align': 'TextAlign | str',
+        'capitalization': 'TextCapitalization | str',
+        'input_filter': 'Mapping[str, Any]',
+        'border': 'FormFieldBorder | str',
+        'border_color': 'ColorValue',
+        'border_width': 'float',
+        'border_radius': 'BorderRadiusValue',
+        'focused_border_color': 'ColorValue',
+        'focused_border_width': 'float',
+        'filled': 'bool',
+        'fill_color': 'ColorValue',
+        'dense': 'bool',
+        'content_padding': 'InsetsValue',
+        'menu_width': 'float',
+        'menu_height': 'float',
+        'bgcolor': 'StateColorValue',
+        'elevation': 'StateNumberValue',
+        'menu_style': 'Mapping[str, Any]',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_select': 'EventHandler',
+        'on_text_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class DropdownM2(Focusable, Control):
+    """The classic drop-down button: shows the chosen option and opens the menu over
+    itself: DropdownM2(value="cash", options=[...], on_change=...).
+
+    Properties:
+        options (list of controls): The DropdownOption controls, in order.
+        value (text): The chosen option's value: its key, else its text, else its id;
+            written back before on_change.
+        text_style (text style): The shown value's text style.
+        text_size (number): The shown value's text size.
+        color (colour): The shown value's colour.
+        focused_color (colour): The shown value's colour while focused.
+        bgcolor (colour): The open menu's colour.
+        elevation (int): The open menu's elevation. Default 8.
+        padding (insets): Space around the button's content.
+        item_height (number): The menu rows' height (48 at least).
+        max_menu_height (number): The menu's height at most; it scrolls beyond.
+        select_icon (icon): The icon after the value (a down arrow).
+        select_icon_enabled_color (colour): The icon's colour.
+        select_icon_disabled_color (colour): The icon's colour while disabled.
+        select_icon_size (number): The icon's size. Default 24.0.
+        border_radius (corner radii): The menu's corners.
+        alignment (alignment): Where the value sits in the button (centre start).
+        options_fill_horizontally (bool): Options take the button's whole width.
+            Default True.
+        enable_feedback (bool): Sound or vibration on a choice where the platform has
+            it.
+        hint (control): Shown while no option is chosen.
+        disabled_hint (control): Shown while disabled and no option is chosen.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+        border (FormFieldBorder): The border: "outline", "underline" or "none". Default
+            'outline'.
+        border_color (colour): The border's colour (the theme's by state when neither
+            this nor border_width is given).
+        border_width (number): The border's width (1); 0 draws none.
+        focused_border_color (colour): The border's colour while focused.
+        focused_border_width (number): The border's width while focused (2).
+        focused_bgcolor (colour): The fill while focused (with filled).
+        fill_color (colour): The fill, focused or not (with filled).
+        filled (bool): True paints the fill. Default False.
+        hover_color (colour): The fill while hovered (with filled).
+        focus_color (colour): The fill while focused, when no focused_bgcolor is given
+            (with filled).
+        label (text or control): The label: inside the empty field, above it once
+            focused or filled in.
+        label_style (text style): The label's text style.
+        icon (icon): An icon (or control) before the field, outside its border.
+        hint_text (text): A hint shown while the field is empty.
+        hint_style (text style): The hint's text style.
+        hint_fade_duration (duration): How long the hint takes to fade in and out.
+        hint_max_lines (int): The hint's lines at most.
+        helper (text or control): A text (or control) under the field.
+        helper_style (text style): The helper's text style.
+        helper_max_lines (int): The helper's lines at most.
+        error (text or control): An error under the field, in place of the helper; the
+            border turns the error colour.
+        error_style (text style): The error's text style.
+        error_max_lines (int): The error's lines at most.
+        prefix (text or control): A text (or control) before the entered text.
+        prefix_style (text style): The prefix's text style.
+        suffix (text or control): A text (or control) after the entered text.
+        suffix_style (text style): The suffix's text style.
+        counter (text or control): Under the field's end: a text with {value_length},
+            {max_length} and {symbols_left}, or a control.
+        counter_style (text style): The counter's text style.
+        prefix_icon (icon): An icon (or control) inside the border, before the text.
+        suffix_icon (icon): An icon (or control) inside the border, after the text.
+        prefix_icon_constraints (size constraints): The prefix icon's size limits (48
+            by 48 at least).
+        suffix_icon_constraints (size constraints): The suffix icon's size limits (48
+            by 48 at least).
+        size_constraints (size constraints): The frame's size limits.
+        content_padding (insets): Space between the border and the text.
+        dense (bool): A shorter field. Default False.
+        collapsed (bool): No border, label, helper or padding: only the text. Default
+            False.
+        align_label_with_hint (bool): A multi-line field's label sits at the hint's top
+            instead of the middle. Default False.
+    Events:
+        on_change (text): An option was chosen; data is its value (value is already
+            written back).
+        on_click: The closed button was tapped.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'DropdownM2'
+    _properties = frozenset(['align', 'align_label_with_hint', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bgcolor', 'border', 'border_color', 'border_radius', 'border_width', 'bottom', 'col', 'collapsed', 'color', 'content_padding', 'counter', 'counter_style', 'dense', 'disabled', 'disabled_hint', 'elevation', 'enable_feedback', 'error', 'error_max_lines', 'error_style', 'expand', 'expand_loose', 'fill_color', 'filled', 'flip', 'focus_color', 'focused_bgcolor', 'focused_border_color', 'focused_border_width', 'focused_color', 'height', 'helper', 'helper_max_lines', 'helper_style', 'hint', 'hint_fade_duration', 'hint_max_lines', 'hint_style', 'hint_text', 'hover_color', 'icon', 'item_height', 'key', 'label', 'label_style', 'left', 'margin', 'max_menu_height', 'offset', 'opacity', 'options', 'options_fill_horizontally', 'padding', 'prefix', 'prefix_icon', 'prefix_icon_constraints', 'prefix_style', 'right', 'rotate', 'rtl', 'scale', 'select_icon', 'select_icon_disabled_color', 'select_icon_enabled_color', 'select_icon_size', 'size_change_interval', 'size_constraints', 'suffix', 'suffix_icon', 'suffix_icon_constraints', 'suffix_style', 'text_size', 'text_style', 'tooltip', 'top', 'transform', 'value', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'click', 'focus', 'size_change'])
+    _child_lists = ('options',)
+    _positional = ('value',)
+    _hints = {
+        'value': 'str',
+        'options': 'Sequence[Control]',
+        'text_style': 'TextStyleValue',
+        'text_size': 'float',
+        'color': 'ColorValue',
+        'focused_color': 'ColorValue',
+        'bgcolor': 'ColorValue',
+        'elevation': 'int',
+        'padding': 'InsetsValue',
+        'item_height': 'float',
+        'max_menu_height': 'float',
+        'select_icon': 'IconValue',
+        'select_icon_enabled_color': 'ColorValue',
+        'select_icon_disabled_color': 'ColorValue',
+        'select_icon_size': 'float',
+        'border_radius': 'BorderRadiusValue',
+        'alignment': 'AlignmentValue',
+        'options_fill_horizontally': 'bool',
+        'enable_feedback': 'bool',
+        'hint': 'Control',
+        'disabled_hint': 'Control',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'border': 'FormFieldBorder | str',
+        'border_color': 'ColorValue',
+        'border_width': 'float',
+        'focused_border_color': 'ColorValue',
+        'focused_border_width': 'float',
+        'focused_bgcolor': 'ColorValue',
+        'fill_color': 'ColorValue',
+        'filled': 'bool',
+        'hover_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'label': 'str | Control',
+        'label_style': 'TextStyleValue',
+        'icon': 'IconValue',
+        'hint_text': 'str',
+        'hint_style': 'TextStyleValue',
+        'hint_fade_duration': 'DurationValue',
+        'hint_max_lines': 'int',
+        'helper': 'str | Control',
+        'helper_style': 'TextStyleValue',
+        'helper_max_lines': 'int',
+        'error': 'str | Control',
+        'error_style': 'TextStyleValue',
+        'error_max_lines': 'int',
+        'prefix': 'str | Control',
+        'prefix_style': 'TextStyleValue',
+        'suffix': 'str | Control',
+        'suffix_style': 'TextStyleValue',
+        'counter': 'str | Control',
+        'counter_style': 'TextStyleValue',
+        'prefix_icon': 'IconValue',
+        'suffix_icon': 'IconValue',
+        'prefix_icon_constraints': 'Mapping[str, Any]',
+        'suffix_icon_constraints': 'Mapping[str, Any]',
+        'size_constraints': 'Mapping[str, Any]',
+        'content_padding': 'InsetsValue',
+        'dense': 'bool',
+        'collapsed': 'bool',
+        'align_label_with_hint': 'bool',
+        'on_change': 'EventHandler',
+        'on_click': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class AutoComplete(Control):
+    """A text field that offers the suggestions whose key contains what is typed:
+    AutoComplete(suggestions=[{"key": "apple", "value": "Apple"}], on_select=...).
+
+    Properties:
+        suggestions (list): Records {"key", "value"}: a missing key takes the value and
+            the other way round.
+        value (text): The typed text; written back before on_change. Default ''.
+        suggestions_max_height (number): The suggestion list's height at most; it
+            scrolls beyond. Default 200.0.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_change (text): The user changed the text; data is the new text.
+        on_select (record): A suggestion was chosen: {"index", "selection": {"key",
+            "value"}}.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'AutoComplete'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'suggestions', 'suggestions_max_height', 'tooltip', 'top', 'transform', 'value', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'select', 'size_change'])
+    _positional = ('suggestions',)
+    _hints = {
+        'suggestions': 'Sequence[Any]',
+        'value': 'str',
+        'suggestions_max_height': 'float',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_select': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }

@@ -707,3 +707,471 @@ class AutofillGroup(Control):
     badge: BadgeValue | None
     size_change_interval: int | None
     content: Control | None
+
+class DropdownOption(Control):
+    def __init__(
+        self,
+        key: str | None = None,
+        *,
+        text: str | None = None,
+        content: Control | None = None,
+        leading_icon: IconValue | None = None,
+        trailing_icon: IconValue | None = None,
+        style: ButtonStyleValue | None = None,
+        text_style: TextStyleValue | None = None,
+        alignment: AlignmentValue | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        **unknown: Never,
+    ) -> None: ...
+    text: str | None
+    content: Control | None
+    leading_icon: IconValue | None
+    trailing_icon: IconValue | None
+    style: ButtonStyleValue | None
+    text_style: TextStyleValue | None
+    alignment: AlignmentValue | None
+    disabled: bool | None
+    key: str | None
+
+class Dropdown(Focusable, Control):
+    def __init__(
+        self,
+        value: str | None = None,
+        *,
+        options: Sequence[Control] | None = None,
+        text: str | None = None,
+        editable: bool | None = None,
+        enable_filter: bool | None = None,
+        enable_search: bool | None = None,
+        label: str | Control | None = None,
+        label_style: TextStyleValue | None = None,
+        leading_icon: IconValue | None = None,
+        trailing_icon: IconValue | None = None,
+        selected_trailing_icon: IconValue | None = None,
+        hint_text: str | None = None,
+        helper_text: str | None = None,
+        error_text: str | None = None,
+        hint_style: TextStyleValue | None = None,
+        helper_style: TextStyleValue | None = None,
+        error_style: TextStyleValue | None = None,
+        text_style: TextStyleValue | None = None,
+        text_size: float | None = None,
+        color: ColorValue | None = None,
+        text_align: TextAlign | str | None = None,
+        capitalization: TextCapitalization | str | None = None,
+        input_filter: Mapping[str, Any] | None = None,
+        border: FormFieldBorder | str | None = None,
+        border_color: ColorValue | None = None,
+        border_width: float | None = None,
+        border_radius: BorderRadiusValue | None = None,
+        focused_border_color: ColorValue | None = None,
+        focused_border_width: float | None = None,
+        filled: bool | None = None,
+        fill_color: ColorValue | None = None,
+        dense: bool | None = None,
+        content_padding: InsetsValue | None = None,
+        menu_width: float | None = None,
+        menu_height: float | None = None,
+        bgcolor: StateColorValue | None = None,
+        elevation: StateNumberValue | None = None,
+        menu_style: Mapping[str, Any] | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_select: EventHandler | None = None,
+        on_text_change: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    options: Sequence[Control] | None
+    text: str | None
+    editable: bool | None
+    enable_filter: bool | None
+    enable_search: bool | None
+    label: str | Control | None
+    label_style: TextStyleValue | None
+    leading_icon: IconValue | None
+    trailing_icon: IconValue | None
+    selected_trailing_icon: IconValue | None
+    hint_text: str | None
+    helper_text: str | None
+    error_text: str | None
+    hint_style: TextStyleValue | None
+    helper_style: TextStyleValue | None
+    error_style: TextStyleValue | None
+    text_style: TextStyleValue | None
+    text_size: float | None
+    color: ColorValue | None
+    text_align: TextAlign | str | None
+    capitalization: TextCapitalization | str | None
+    input_filter: Mapping[str, Any] | None
+    border: FormFieldBorder | str | None
+    border_color: ColorValue | None
+    border_width: float | None
+    border_radius: BorderRadiusValue | None
+    focused_border_color: ColorValue | None
+    focused_border_width: float | None
+    filled: bool | None
+    fill_color: ColorValue | None
+    dense: bool | None
+    content_padding: InsetsValue | None
+    menu_width: float | None
+    menu_height: float | None
+    bgcolor: StateColorValue | None
+    elevation: StateNumberValue | None
+    menu_style: Mapping[str, Any] | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    value: str | None
+
+class DropdownM2(Focusable, Control):
+    def __init__(
+        self,
+        value: str | None = None,
+        *,
+        options: Sequence[Control] | None = None,
+        text_style: TextStyleValue | None = None,
+        text_size: float | None = None,
+        color: ColorValue | None = None,
+        focused_color: ColorValue | None = None,
+        bgcolor: ColorValue | None = None,
+        elevation: int | None = None,
+        padding: InsetsValue | None = None,
+        item_height: float | None = None,
+        max_menu_height: float | None = None,
+        select_icon: IconValue | None = None,
+        select_icon_enabled_color: ColorValue | None = None,
+        select_icon_disabled_color: ColorValue | None = None,
+        select_icon_size: float | None = None,
+        border_radius: BorderRadiusValue | None = None,
+        alignment: AlignmentValue | None = None,
+        options_fill_horizontally: bool | None = None,
+        enable_feedback: bool | None = None,
+        hint: Control | None = None,
+        disabled_hint: Control | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        border: FormFieldBorder | str | None = None,
+        border_color: ColorValue | None = None,
+        border_width: float | None = None,
+        focused_border_color: ColorValue | None = None,
+        focused_border_width: float | None = None,
+        focused_bgcolor: ColorValue | None = None,
+        fill_color: ColorValue | None = None,
+        filled: bool | None = None,
+        hover_color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        label: str | Control | None = None,
+        label_style: TextStyleValue | None = None,
+        icon: IconValue | None = None,
+        hint_text: str | None = None,
+        hint_style: TextStyleValue | None = None,
+        hint_fade_duration: DurationValue | None = None,
+        hint_max_lines: int | None = None,
+        helper: str | Control | None = None,
+        helper_style: TextStyleValue | None = None,
+        helper_max_lines: int | None = None,
+        error: str | Control | None = None,
+        error_style: TextStyleValue | None = None,
+        error_max_lines: int | None = None,
+        prefix: str | Control | None = None,
+        prefix_style: TextStyleValue | None = None,
+        suffix: str | Control | None = None,
+        suffix_style: TextStyleValue | None = None,
+        counter: str | Control | None = None,
+        counter_style: TextStyleValue | None = None,
+        prefix_icon: IconValue | None = None,
+        suffix_icon: IconValue | None = None,
+        prefix_icon_constraints: Mapping[str, Any] | None = None,
+        suffix_icon_constraints: Mapping[str, Any] | None = None,
+        size_constraints: Mapping[str, Any] | None = None,
+        content_padding: InsetsValue | None = None,
+        dense: bool | None = None,
+        collapsed: bool | None = None,
+        align_label_with_hint: bool | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_click: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    options: Sequence[Control] | None
+    text_style: TextStyleValue | None
+    text_size: float | None
+    color: ColorValue | None
+    focused_color: ColorValue | None
+    bgcolor: ColorValue | None
+    elevation: int | None
+    padding: InsetsValue | None
+    item_height: float | None
+    max_menu_height: float | None
+    select_icon: IconValue | None
+    select_icon_enabled_color: ColorValue | None
+    select_icon_disabled_color: ColorValue | None
+    select_icon_size: float | None
+    border_radius: BorderRadiusValue | None
+    alignment: AlignmentValue | None
+    options_fill_horizontally: bool | None
+    enable_feedback: bool | None
+    hint: Control | None
+    disabled_hint: Control | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    border: FormFieldBorder | str | None
+    border_color: ColorValue | None
+    border_width: float | None
+    focused_border_color: ColorValue | None
+    focused_border_width: float | None
+    focused_bgcolor: ColorValue | None
+    fill_color: ColorValue | None
+    filled: bool | None
+    hover_color: ColorValue | None
+    focus_color: ColorValue | None
+    label: str | Control | None
+    label_style: TextStyleValue | None
+    icon: IconValue | None
+    hint_text: str | None
+    hint_style: TextStyleValue | None
+    hint_fade_duration: DurationValue | None
+    hint_max_lines: int | None
+    helper: str | Control | None
+    helper_style: TextStyleValue | None
+    helper_max_lines: int | None
+    error: str | Control | None
+    error_style: TextStyleValue | None
+    error_max_lines: int | None
+    prefix: str | Control | None
+    prefix_style: TextStyleValue | None
+    suffix: str | Control | None
+    suffix_style: TextStyleValue | None
+    counter: str | Control | None
+    counter_style: TextStyleValue | None
+    prefix_icon: IconValue | None
+    suffix_icon: IconValue | None
+    prefix_icon_constraints: Mapping[str, Any] | None
+    suffix_icon_constraints: Mapping[str, Any] | None
+    size_constraints: Mapping[str, Any] | None
+    content_padding: InsetsValue | None
+    dense: bool | None
+    collapsed: bool | None
+    align_label_with_hint: bool | None
+    value: str | None
+
+class AutoComplete(Control):
+    def __init__(
+        self,
+        suggestions: Sequence[Any] | None = None,
+        *,
+        value: str | None = None,
+        suggestions_max_height: float | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_select: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    value: str | None
+    suggestions_max_height: float | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    suggestions: Sequence[Any] | None

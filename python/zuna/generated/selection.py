@@ -688,3 +688,464 @@ class Slider(Focusable, Control):
         'on_focus': 'EventHandler',
         'on_blur': 'EventHandler',
     }
+
+
+class RangeSlider(Focusable, Control):
+    """Two thumbs the user slides along a track to pick a range between min and max.
+
+    Properties:
+        start_value (number): The range's start; shown clamped into min and max.
+            Default 0.0.
+        end_value (number): The range's end; shown clamped into start_value and max.
+            Default 0.0.
+        min (number): The track's start. Default 0.0.
+        max (number): The track's end. Default 1.0.
+        divisions (int): Splits the track into that many steps; the thumbs stop on
+            them.
+        round (int): Decimal places of the values in the labels. Default 0.
+        label (text): Shown over a thumb while it moves; "{value}" stands for that
+            thumb's value.
+        active_color (colour): The track between the thumbs, and the thumbs.
+        inactive_color (colour): The track outside the thumbs.
+        overlay_color (colour, or map from state to colour): The state layer around a
+            thumb per state.
+        mouse_cursor (mouse cursor): The pointer's shape over the slider.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change: A thumb moved; start_value and end_value hold the new range.
+        on_change_start: The user took hold of a thumb.
+        on_change_end: The user let go of a thumb.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'RangeSlider'
+    _properties = frozenset(['active_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'divisions', 'end_value', 'expand', 'expand_loose', 'flip', 'height', 'inactive_color', 'key', 'label', 'left', 'margin', 'max', 'min', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'right', 'rotate', 'round', 'rtl', 'scale', 'size_change_interval', 'start_value', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'change_end', 'change_start', 'focus', 'size_change'])
+    _positional = ('start_value', 'end_value')
+    _hints = {
+        'start_value': 'float',
+        'end_value': 'float',
+        'min': 'float',
+        'max': 'float',
+        'divisions': 'int',
+        'round': 'int',
+        'label': 'str',
+        'active_color': 'ColorValue',
+        'inactive_color': 'ColorValue',
+        'overlay_color': 'StateColorValue',
+        'mouse_cursor': 'str',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_change_start': 'EventHandler',
+        'on_change_end': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class CupertinoCheckbox(Checkbox):
+    """A Checkbox in the iOS look: a rounded box filled with the accent colour when
+    ticked.
+
+    Properties:
+        value (bool): Ticked (True), not ticked (False), or neither (None, tristate
+            only).
+        tristate (bool): A press goes False, True, None, False. Default False.
+        label (text or control): The label: a text or a control; pressing it toggles
+            too.
+        label_position (LabelPosition): The label's side of the box. Default 'right'.
+        label_style (text style): The label's text style.
+        error (bool): Shows the box in the error colour. Default False.
+        semantics_label (text): What assistive technology reads for the box.
+        shape (outlined shape): The box's outline (corners of 2).
+        border_side (border side, or map from state to one): The box's outline per
+            state.
+        splash_radius (number): The state layer's radius (20).
+        active_color (colour): The box's fill while ticked.
+        focus_color (colour): The state layer while it has the keyboard focus.
+        hover_color (colour): The state layer while hovered.
+        check_color (colour): The tick's colour.
+        overlay_color (colour, or map from state to colour): The state layer per state.
+        fill_color (colour, or map from state to colour): The box's fill per state.
+        visual_density (VisualDensity): How compact the control is.
+        mouse_cursor (mouse cursor): The pointer's shape over the control.
+        spacing (number): The gap between the box and its label.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change (bool): The user ticked or cleared the box; data is the new value
+            (None: neither).
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'CupertinoCheckbox'
+    _properties = frozenset(['active_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'border_side', 'bottom', 'check_color', 'col', 'disabled', 'error', 'expand', 'expand_loose', 'fill_color', 'flip', 'focus_color', 'height', 'hover_color', 'key', 'label', 'label_position', 'label_style', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'right', 'rotate', 'rtl', 'scale', 'semantics_label', 'shape', 'size_change_interval', 'spacing', 'splash_radius', 'tooltip', 'top', 'transform', 'tristate', 'value', 'visible', 'visual_density', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change'])
+    _positional = ('label',)
+    _hints = {
+        'label': 'str | Control',
+        'value': 'bool',
+        'tristate': 'bool',
+        'label_position': 'LabelPosition | str',
+        'label_style': 'TextStyleValue',
+        'error': 'bool',
+        'semantics_label': 'str',
+        'shape': 'Mapping[str, Any]',
+        'border_side': 'Mapping[str, Any]',
+        'splash_radius': 'float',
+        'active_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'check_color': 'ColorValue',
+        'overlay_color': 'StateColorValue',
+        'fill_color': 'StateColorValue',
+        'visual_density': 'VisualDensity | str',
+        'mouse_cursor': 'str',
+        'spacing': 'float',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class CupertinoSwitch(Switch):
+    """A Switch in the iOS look: a white thumb on a green or grey track.
+
+    Properties:
+        value (bool): On (True) or off. Default False.
+        label (text or control): The label: a text or a control; pressing it switches
+            too.
+        label_position (LabelPosition): The label's side of the switch. Default
+            'right'.
+        label_text_style (text style): The label's text style.
+        padding (insets): Space around the switch.
+        active_color (colour): The thumb's colour while on.
+        active_track_color (colour): The track's colour while on.
+        inactive_thumb_color (colour): The thumb's colour while off.
+        inactive_track_color (colour): The track's colour while off.
+        focus_color (colour): The state layer while it has the keyboard focus.
+        hover_color (colour): The state layer while hovered.
+        thumb_color (colour, or map from state to colour): The thumb's colour per
+            state.
+        track_color (colour, or map from state to colour): The track's colour per
+            state.
+        overlay_color (colour, or map from state to colour): The state layer per state.
+        track_outline_color (colour, or map from state to colour): The track's outline
+            per state.
+        track_outline_width (number, or map from state to number): The track's outline
+            width per state.
+        splash_radius (number): The state layer's radius (20).
+        mouse_cursor (mouse cursor): The pointer's shape over the control.
+        active_thumb_image_src (any value): A picture on the thumb while on: bytes,
+            Base64, a URL or a path.
+        inactive_thumb_image_src (any value): A picture on the thumb while off: bytes,
+            Base64, a URL or a path.
+        on_label_color (colour): Draws the on mark (a bar) on the track in this colour.
+        off_label_color (colour): Draws the off mark (a ring) on the track in this
+            colour.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change (bool): The user switched it; data is the new value.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'CupertinoSwitch'
+    _properties = frozenset(['active_color', 'active_thumb_image_src', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_thumb_image_src', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'off_label_color', 'offset', 'on_label_color', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change'])
+    _positional = ('label',)
+    _hints = {
+        'label': 'str | Control',
+        'value': 'bool',
+        'label_position': 'LabelPosition | str',
+        'label_text_style': 'TextStyleValue',
+        'padding': 'InsetsValue',
+        'active_color': 'ColorValue',
+        'active_track_color': 'ColorValue',
+        'inactive_thumb_color': 'ColorValue',
+        'inactive_track_color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'hover_color': 'ColorValue',
+        'thumb_color': 'StateColorValue',
+        'track_color': 'StateColorValue',
+        'overlay_color': 'StateColorValue',
+        'track_outline_color': 'StateColorValue',
+        'track_outline_width': 'StateNumberValue',
+        'splash_radius': 'float',
+        'mouse_cursor': 'str',
+        'active_thumb_image_src': 'Any',
+        'inactive_thumb_image_src': 'Any',
+        'on_label_color': 'ColorValue',
+        'off_label_color': 'ColorValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class CupertinoRadio(Radio):
+    """A Radio in the iOS look: a disc filled with the accent colour and a white dot when
+    selected. Takes the properties and events of Radio.
+    """
+
+    _type = 'CupertinoRadio'
+
+
+class CupertinoSlider(Slider):
+    """A Slider in the iOS look: a thin track and a large white thumb. Takes the
+    properties and events of Slider.
+    """
+
+    _type = 'CupertinoSlider'

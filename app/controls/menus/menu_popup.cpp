@@ -1,0 +1,379 @@
+#include "menu_popup.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/core/element.h"
+#include "controls/paint/decoration_item.h"
+#include "controls/paint/pointer_item.h"
+#include "menu_row.h"
+#include "utils/event_watch.h"
+
+namespace zuna {
+namespace {
+constexpr double kWindowEdge = 8;  // the menu keeps this far from the window's edges
+constexpr double kScrollBarWidth = 4;
+constexpr double kWheelStep = 48;  // one notch scrolls a row
+
+BoxDecoration fill(Color color, double radius = 0) {
+    BoxDecoration d;
+    d.color = color;
+    if (radius > 0) d.borderRadius = BorderRadius::all(Radius::circular(radius));
+    return d;
+}
+}  // namespace
+
+// Covers the window under the menu: a press on it closes the menu and goes
+// no further, as does the wheel.
+class MenuBarrier final : public QQuickItem {
+public:
+    explicit MenuBarrier(std::function<void()> dismiss) : dismiss_(std::move(dismiss)) {
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setAcceptTouchEvents(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        dismiss_();
+    }
+    void touchEvent(QTouchEvent* e) override {
+        e->accept();
+        if (e->type() == QEvent::TouchBegin) dismiss_();
+    }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+
+private:
+    std::function<void()> dismiss_;
+};
+
+// The menu itself: takes the keys while it has the focus, and the wheel.
+class MenuSurface final : public QQuickItem {
+public:
+    MenuSurface(QQuickItem* parent, MenuPopup& popup, std::function<void(double)> wheel)
+        : QQuickItem(parent), popup_(popup), wheel_(std::move(wheel)) {
+        setAcceptedMouseButtons(Qt::AllButtons);
+        setFlag(ItemIsFocusScope);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { e->setAccepted(popup_.handleKey(e)); }
+    void wheelEvent(QWheelEvent* e) override {
+        wheel_(-e->angleDelta().y() / 120.0 * kWheelStep);
+        e->accept();
+    }
+    // Presses between rows land here and stay here.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    MenuPopup& popup_;
+    std::function<void(double)> wheel_;
+};
+
+struct MenuPopup::Row {
+    explicit Row(QQuickItem* parent) : parts(parent) {}
+    MenuRow parts;
+    double top = 0, height = 0;
+};
+
+MenuPopup::MenuPopup(const Element& owner) : owner_(owner) {}
+
+MenuPopup::~MenuPopup() {
+    // The owner is going: no callbacks into it from the closing.
+    onChosen = nullptr;
+    onClosed = nullptr;
+    close();
+}
+
+QQuickItem* MenuPopup::surface() const {
+    return isOpen() ? surface_ : nullptr;
+}
+
+bool MenuPopup::isOpen() const {
+    return barrier_ && barrier_->isVisible();
+}
+
+void MenuPopup::setLook(MenuLook look) {
+    look_ = std::move(look);
+    if (isOpen()) build();
+}
+
+void MenuPopup::setEntries(std::vector<MenuEntry> entries, int selected) {
+    entries_ = std::move(entries);
+    selected_ = selected >= 0 && size_t(selected) < entries_.size() ? selected : -1;
+    if (highlighted_ >= int(entries_.size())) highlighted_ = -1;
+    if (isOpen()) build();
+}
+
+void MenuPopup::open(QQuickItem* anchor, Placement placement, bool takeFocus) {
+    QQuickWindow* window = anchor ? anchor->window() : nullptr;
+    if (!window) return;
+    anchor_ = anchor;
+    placement_ = placement;
+    takesFocus_ = takeFocus;
+    if (!barrier_) {
+        barrier_ = std::make_unique<MenuBarrier>([this] { close(); });
+        surface_ = new MenuSurface(barrier_.get(), *this, [this](double by) { scrollTo(scroll_ + by); });
+        background_ = new DecorationItem(surface_);
+        viewport_ = new QQuickItem(surface_);
+        viewport_->setClip(true);
+        column_ = new QQuickItem(viewport_);
+        selectedLayer_ = new DecorationItem(column_);
+        highlightLayer_ = new DecorationItem(column_);
+        scrollBar_ = new DecorationItem(surface_);
+    }
+    barrier_->setParentItem(window->contentItem());
+    barrier_->setZ(1e8);  // over the page, under nothing but tooltips
+    barrier_->setVisible(true);
+    for (const auto& c : windowWatch_) disconnect(c);
+    // A window that changes size leaves the menu nowhere in particular.
+    windowWatch_ = {connect(window, &QQuickWindow::widthChanged, this, [this] { close(); }),
+                    connect(window, &QQuickWindow::heightChanged, this, [this] { close(); })};
+    highlighted_ = placement == Placement::OverSelected || takeFocus ? selected_ : -1;
+    build();
+    barrier_->setAcceptedMouseButtons(takeFocus ? Qt::AllButtons : Qt::NoButton);
+    if (takeFocus) {
+        focusBefore_ = window->activeFocusItem();
+        surface_->forceActiveFocus(Qt::PopupFocusReason);
+    } else {
+        pressWatch_ = std::make_unique<EventWatch>([this](QObject*, QEvent* event) {
+            if (event->type() != QEvent::MouseButtonPress) return false;
+            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+            auto inside = [&at](QQuickItem* item) { return item && item->contains(item->mapFromScene(at)); };
+            if (!inside(surface_) && !inside(anchor_)) close();
+            return false;
+        });
+        window->installEventFilter(pressWatch_.get());
+    }
+}
+
+void MenuPopup::close() {
+    if (!isOpen() || closing_) return;
+    closing_ = true;
+    for (const auto& c : windowWatch_) disconnect(c);
+    windowWatch_.clear();
+    if (pressWatch_) {
+        // The filter may be what is closing the menu: it goes once that is over.
+        if (QQuickWindow* window = barrier_->window()) window->removeEventFilter(pressWatch_.get());
+        pressWatch_.release()->deleteLater();
+    }
+    const bool hadFocus = surface_->hasActiveFocus();
+    // The rows stay (hidden) until the next opening: the row being tapped
+    // is still handling its release.
+    barrier_->setVisible(false);
+    if (hadFocus && focusBefore_) focusBefore_->forceActiveFocus(Qt::PopupFocusReason);
+    focusBefore_ = nullptr;
+    closing_ = false;
+    if (onClosed) onClosed();
+}
+
+void MenuPopup::build() {
+    if (rows_.size() != entries_.size()) {
+        rows_.clear();
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            auto row = std::make_unique<Row>(column_);
+            PointerItem::Handlers handlers;
+            const int index = int(i);
+            handlers.tap = [this, index] { choose(index); };
+            handlers.hover = [this, index](bool inside) {
+                if (inside && entries_[size_t(index)].enabled) highlight(index);
+                else if (!inside && highlighted_ == index) highlight(-1);
+            };
+            row->parts.item()->setHandlers(std::move(handlers));
+            row->parts.item()->setAcceptHoverEvents(true);
+            rows_.push_back(std::move(row));
+        }
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->parts.show(owner_, entries_[i], look_);
+        rows_[i]->parts.item()->setEnabled(entries_[i].enabled);
+    }
+    place();
+}
+
+double MenuPopup::naturalWidth() {
+    double widest = 0;
+    for (const auto& row : rows_) widest = std::max(widest, row->parts.naturalWidth(look_));
+    return widest + look_.padding.left + look_.padding.right;
+}
+
+void MenuPopup::layoutRows(double width) {
+    const double rowWidth = std::max(0.0, width - look_.padding.left - look_.padding.right);
+    double y = 0;
+    const bool rtl = owner_.context().rtl;
+    for (const auto& row : rows_) {
+        row->top = y;
+        row->height = row->parts.layout(rowWidth, look_, rtl);
+        row->parts.item()->setPosition(QPointF(0, y));
+        y += row->height;
+    }
+    contentHeight_ = y;
+    column_->setSize(QSizeF(rowWidth, y));
+}
+
+void MenuPopup::place() {
+    QQuickWindow* window = anchor_ ? anchor_->window() : nullptr;
+    if (!window) {
+        close();
+        return;
+    }
+    const QSizeF area = window->contentItem()->size();
+    barrier_->setSize(area);
+    const QRectF anchor = anchor_->mapRectToScene(QRectF(0, 0, anchor_->width(), anchor_->height()));
+    const EdgeInsets& pad = look_.padding;
+
+    // Width: fixed, or the widest row, at least the anchor's and the least width.
+    double width = look_.width ? *look_.width : std::max({naturalWidth(), look_.minWidth, anchor.width()});
+    if (look_.maxWidth) width = std::min(width, *look_.maxWidth);
+    width = std::clamp(width, 0.0, std::max(0.0, area.width() - 2 * kWindowEdge));
+    layoutRows(width);
+
+    double wanted = contentHeight_ + pad.top + pad.bottom;
+    if (look_.maxHeight) wanted = std::min(wanted, std::max(0.0, *look_.maxHeight));
+    const double room = std::max(0.0, area.height() - 2 * kWindowEdge);
+    double height = std::min(wanted, room);
+    double y;
+    double scroll = 0;
+    if (placement_ == Placement::OverSelected) {
+        // The selected row (else the first) lies over the anchor.
+        const int over = std::max(selected_, 0);
+        const double rowTop = over < int(rows_.size()) ? rows_[size_t(over)]->top : 0;
+        const double rowHeight = over < int(rows_.size()) ? rows_[size_t(over)]->height : look_.rowHeight;
+        const double target = anchor.center().y() - rowHeight / 2;
+        const double ideal = target - pad.top - rowTop;
+        y = std::clamp(ideal, kWindowEdge, std::max(kWindowEdge, area.height() - kWindowEdge - height));
+        scroll = y + pad.top + rowTop - target;
+    } else {
+        const double below = area.height() - kWindowEdge - anchor.bottom();
+        const double above = anchor.top() - kWindowEdge;
+        if (wanted > below && above > below) {
+            height = std::min(wanted, std::max(0.0, above));
+            y = anchor.top() - height;
+        } else {
+            height = std::min(wanted, std::max(0.0, below));
+            y = anchor.bottom();
+        }
+    }
+    const bool rtl = owner_.context().rtl;
+    double x = rtl ? anchor.right() - width : anchor.left();
+    x = std::clamp(x, kWindowEdge, std::max(kWindowEdge, area.width() - kWindowEdge - width));
+
+    surface_->setPosition(QPointF(x, y));
+    surface_->setSize(QSizeF(width, height));
+    background_->setDecoration(surfaceDecoration(look_.surface, Size{width, height}));
+    background_->setBox(QRectF(0, 0, width, height));
+    const double viewHeight = std::max(0.0, height - pad.top - pad.bottom);
+    viewport_->setPosition(QPointF(pad.left, pad.top));
+    viewport_->setSize(QSizeF(std::max(0.0, width - pad.left - pad.right), viewHeight));
+    scroll_ = -1;  // forces the scroll below to place the rows
+    scrollTo(scroll);
+    if (highlighted_ >= 0) highlight(highlighted_);
+    showLayers();
+}
+
+void MenuPopup::scrollTo(double offset) {
+    const double viewHeight = viewport_->height();
+    const double most = std::max(0.0, contentHeight_ - viewHeight);
+    const double next = std::clamp(offset, 0.0, most);
+    if (next == scroll_) return;
+    scroll_ = next;
+    column_->setY(-scroll_);
+    const bool scrolls = most > 0;
+    scrollBar_->setVisible(scrolls);
+    if (scrolls) {
+        const double track = viewHeight;
+        const double thumb = std::max(24.0, track * viewHeight / contentHeight_);
+        const double top = viewport_->y() + (track - thumb) * (scroll_ / most);
+        const double x = owner_.context().rtl ? 2 : surface_->width() - kScrollBarWidth - 2;
+        scrollBar_->setDecoration(fill(look_.label.color.value_or(Color::fromArgb(0xff000000)).withAlpha(0.3),
+                                       kScrollBarWidth / 2));
+        scrollBar_->setBox(QRectF(x, top, kScrollBarWidth, thumb));
+    }
+}
+
+void MenuPopup::highlight(int index) {
+    highlighted_ = index >= 0 && size_t(index) < rows_.size() ? index : -1;
+    if (highlighted_ >= 0) {
+        // Into view, by as little as it takes.
+        const Row& row = *rows_[size_t(highlighted_)];
+        const double view = viewport_->height();
+        if (row.top < scroll_) scrollTo(row.top);
+        else if (row.top + row.height > scroll_ + view) scrollTo(row.top + row.height - view);
+    }
+    showLayers();
+}
+
+void MenuPopup::showLayers() {
+    auto layer = [this](DecorationItem* item, int index, Color color) {
+        const bool shown = index >= 0 && size_t(index) < rows_.size();
+        item->setVisible(shown);
+        if (!shown) return;
+        const Row& row = *rows_[size_t(index)];
+        item->setDecoration(fill(color));
+        item->setBox(QRectF(0, row.top, column_->width(), row.height));
+    };
+    // A highlighted chosen row keeps the chosen shade alone: layered, the
+    // two would darken it past either.
+    layer(selectedLayer_, selected_, look_.selected);
+    layer(highlightLayer_, highlighted_ == selected_ ? -1 : highlighted_, look_.highlight);
+}
+
+void MenuPopup::choose(int index) {
+    if (index < 0 || size_t(index) >= entries_.size() || !entries_[size_t(index)].enabled) return;
+    // The callbacks may replace the entries or drop the menu's owner: what
+    // they need is copied first.
+    auto chosen = onChosen;
+    close();
+    if (chosen) chosen(index);
+}
+
+void MenuPopup::step(int from, int delta) {
+    const int n = int(entries_.size());
+    if (n == 0) return;
+    int i = from;
+    for (int tries = 0; tries < n; ++tries) {
+        i = i < 0 ? (delta > 0 ? 0 : n - 1) : ((i + delta) % n + n) % n;
+        if (entries_[size_t(i)].enabled) {
+            highlight(i);
+            return;
+        }
+    }
+}
+
+bool MenuPopup::handleKey(QKeyEvent* key) {
+    if (!isOpen()) return false;
+    const int n = int(entries_.size());
+    const int page = std::max(1, int(viewport_->height() / std::max(1.0, look_.rowHeight)) - 1);
+    switch (key->key()) {
+        case Qt::Key_Down: step(highlighted_, 1); return true;
+        case Qt::Key_Up: step(highlighted_, -1); return true;
+        case Qt::Key_Home: step(-1, 1); return true;
+        case Qt::Key_End: step(-1, -1); return true;
+        case Qt::Key_PageDown:
+            highlight(std::min(n - 1, std::max(highlighted_, 0) + page));
+            if (highlighted_ >= 0 && !entries_[size_t(highlighted_)].enabled) step(highlighted_, 1);
+            return true;
+        case Qt::Key_PageUp:
+            highlight(std::max(0, highlighted_ - page));
+            if (highlighted_ >= 0 && !entries_[size_t(highlighted_)].enabled) step(highlighted_, -1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (highlighted_ < 0) return false;
+            choose(highlighted_);
+            return true;
+        case Qt::Key_Space:
+            if (!takesFocus_ || highlighted_ < 0) return false;
+            choose(highlighted_);
+            return true;
+        case Qt::Key_Escape: close(); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: close(); return false;
+        default: return takesFocus_;  // a menu with the focus keeps every key from the page
+    }
+}
+
+}  // namespace zuna

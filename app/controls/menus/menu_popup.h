@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "menu_look.h"
+#include "models/control.h"
+
+class QKeyEvent;
+class QQuickItem;
+
+namespace zuna {
+
+class DecorationItem;
+class Element;
+class EventWatch;
+class MenuBarrier;
+class MenuSurface;
+
+// One row of a pop-up menu.
+struct MenuEntry {
+    ControlPtr source;  // an option control: its "leading_icon", "trailing_icon" and "content" show
+    QString label;      // shown unless the source has content
+    bool enabled = true;
+    std::optional<TextStyle> style;  // over the menu's label style
+};
+
+// A menu over the window, beside the item it belongs to: it keeps within
+// the window, scrolls when too long, and is driven by pointer and keys
+// (arrows, Home, End, Page Up and Down, Enter, Escape). A press outside it
+// closes it and goes no further. The menu either takes the keyboard focus
+// or leaves it where it is (a field being typed into) and is given the
+// field's keys through handleKey(); such a menu lets presses outside it
+// through (to the field's caret), closing it unless they land on the anchor.
+class MenuPopup final : public QObject {
+public:
+    explicit MenuPopup(const Element& owner);
+    ~MenuPopup() override;
+    MenuPopup(const MenuPopup&) = delete;
+    MenuPopup& operator=(const MenuPopup&) = delete;
+
+    enum class Placement {
+        Below,         // under the anchor, its start edge on the anchor's (above when there is more room there)
+        OverSelected,  // the selected row over the anchor, as classic drop-down buttons open
+    };
+
+    void setLook(MenuLook look);
+    // The rows and the one of the current value (-1 for none). An open
+    // menu shows them at once.
+    void setEntries(std::vector<MenuEntry> entries, int selected = -1);
+    size_t size() const { return entries_.size(); }
+
+    void open(QQuickItem* anchor, Placement placement, bool takeFocus);
+    void close();
+    bool isOpen() const;
+
+    // The highlighted row, -1 for none; highlighting scrolls it into view.
+    int highlighted() const { return highlighted_; }
+    void highlight(int index);
+    // A key for the menu: true when it used it.
+    bool handleKey(QKeyEvent* key);
+
+    // A row was chosen; the menu has closed already.
+    std::function<void(int index)> onChosen;
+    // The menu closed, whether a row was chosen or not.
+    std::function<void()> onClosed;
+
+    // The menu's surface while open (for tests and screenshots).
+    QQuickItem* surface() const;
+
+private:
+    struct Row;
+    void build();
+    void place();
+    void layoutRows(double width);
+    void choose(int index);
+    void step(int from, int delta);
+    void scrollTo(double offset);
+    void showLayers();
+    double naturalWidth();
+
+    const Element& owner_;
+    MenuLook look_;
+    std::vector<MenuEntry> entries_;
+    int selected_ = -1;
+    int highlighted_ = -1;
+    QPointer<QQuickItem> anchor_;
+    Placement placement_ = Placement::Below;
+    bool takesFocus_ = false;
+    QPointer<QQuickItem> focusBefore_;
+    std::unique_ptr<MenuBarrier> barrier_;
+    MenuSurface* surface_ = nullptr;
+    DecorationItem* background_ = nullptr;
+    QQuickItem* viewport_ = nullptr;
+    QQuickItem* column_ = nullptr;
+    DecorationItem* highlightLayer_ = nullptr;
+    DecorationItem* selectedLayer_ = nullptr;
+    DecorationItem* scrollBar_ = nullptr;
+    std::vector<std::unique_ptr<Row>> rows_;  // before the items they live in go
+    double contentHeight_ = 0;
+    double scroll_ = 0;
+    bool closing_ = false;
+    std::vector<QMetaObject::Connection> windowWatch_;
+    std::unique_ptr<EventWatch> pressWatch_;  // presses outside a menu that leaves the focus alone
+};
+
+}  // namespace zuna

@@ -1,0 +1,67 @@
+#include "menu_row.h"
+
+#include <QQuickItem>
+#include <algorithm>
+
+#include "controls/paint/pointer_item.h"
+#include "layout/box_constraints.h"
+#include "menu_look.h"
+#include "menu_popup.h"
+
+namespace zuna {
+namespace {
+constexpr double kIconSize = 24;
+constexpr double kGap = 12;  // between an icon and the label
+}  // namespace
+
+MenuRow::MenuRow(QQuickItem* parent) : item_(std::make_unique<PointerItem>(parent)) {}
+
+MenuRow::~MenuRow() = default;
+
+void MenuRow::show(const Element& owner, const MenuEntry& entry, const MenuLook& look) {
+    QQuickItem* parent = item_.get();
+    TextStyle style = entry.style ? look.label.mergedWith(*entry.style) : look.label;
+    if (!entry.enabled) style.color = look.disabled;
+    const Color iconColor = entry.enabled ? look.icon : look.disabled;
+    if (entry.source) {
+        for (ContentSlot* slot : {&leading_, &label_, &trailing_}) slot->readFrom(entry.source);
+        leading_.buildIconOrWidget(owner, parent, "leading_icon", iconColor, kIconSize);
+        trailing_.buildIconOrWidget(owner, parent, "trailing_icon", iconColor, kIconSize);
+    } else {
+        leading_.clear();
+        trailing_.clear();
+    }
+    if (entry.source && entry.source->child("content")) label_.buildTextOrWidget(owner, parent, "content", style);
+    else label_.showText(owner, parent, entry.label, style);
+    // A control of the program's cannot take the disabled colour: it fades instead.
+    item_->setOpacity(!entry.enabled && label_.host() ? 0.38 : 1.0);
+}
+
+double MenuRow::naturalWidth(const MenuLook& look) {
+    double width = 2 * look.rowPadding + label_.maxIntrinsicWidth(look.rowHeight);
+    if (!leading_.empty()) width += leading_.maxIntrinsicWidth(look.rowHeight) + kGap;
+    if (!trailing_.empty()) width += trailing_.maxIntrinsicWidth(look.rowHeight) + kGap;
+    return width;
+}
+
+double MenuRow::layout(double width, const MenuLook& look, bool rtl) {
+    const double room = std::max(0.0, width - 2 * look.rowPadding);
+    const Size lead = leading_.layout(loose(Size{room, kUnbounded}));
+    const Size trail = trailing_.layout(loose(Size{room, kUnbounded}));
+    const double before = lead.width > 0 ? lead.width + kGap : 0;
+    const double after = trail.width > 0 ? trail.width + kGap : 0;
+    const Size text = label_.layout(loose(Size{std::max(0.0, room - before - after), kUnbounded}));
+    const double height = std::max({look.rowHeight, lead.height, trail.height, text.height});
+    // Positions from the start edge, mirrored right to left.
+    auto put = [&](ContentSlot& slot, Size size, double x) {
+        const double left = rtl ? width - x - size.width : x;
+        slot.setOffset(Offset{left, (height - size.height) / 2});
+    };
+    put(leading_, lead, look.rowPadding);
+    put(label_, text, look.rowPadding + before);
+    put(trailing_, trail, width - look.rowPadding - trail.width);
+    item_->setSize(QSizeF(width, height));
+    return height;
+}
+
+}  // namespace zuna
