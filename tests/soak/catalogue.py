@@ -200,6 +200,29 @@ TYPES = [
         "prefix_visibility_mode": "overlay_mode", "suffix_visibility_mode": "overlay_mode",
         "clear_button_visibility_mode": "overlay_mode", "shadows": "shadow", "gradient": "gradient",
         "blend_mode": "blend_mode"}, {"focus": "none"}),
+    # Drop-downs: their options are whatever the list holds, options or not.
+    ControlType("DropdownOption", 2, {"content": ONE}, {
+        "key": "text", "text": "text", "leading_icon": "icon", "trailing_icon": "icon",
+        "text_style": "text_style", "alignment": "alignment", "on_click": "flag"}),
+    ControlType("Dropdown", 2, {"options": LIST}, {
+        "value": "text", "text": "text", "editable": "flag", "enable_filter": "flag",
+        "enable_search": "flag", "autofocus": "flag", "label": "text", "hint_text": "text",
+        "helper_text": "text", "error_text": "text", "leading_icon": "icon", "trailing_icon": "icon",
+        "text_style": "text_style", "text_size": "number", "color": "colour", "text_align": "text_align",
+        "capitalization": "capitalization", "input_filter": "input_filter", "border": "text",
+        "filled": "flag", "dense": "flag", "content_padding": "insets", "menu_width": "number",
+        "menu_height": "number", "bgcolor": "state_colour", "elevation": "number", "menu_style": "any",
+        "on_select": "flag", "on_text_change": "flag", "on_focus": "flag", "on_blur": "flag"},
+        {"focus": "none"}),
+    ControlType("DropdownM2", 2, {"options": LIST, "hint": ONE, "disabled_hint": ONE}, {
+        **_DECORATION, "value": "text", "autofocus": "flag", "text_style": "text_style",
+        "text_size": "number", "color": "colour", "focused_color": "colour", "bgcolor": "colour",
+        "elevation": "int", "padding": "insets", "item_height": "number", "max_menu_height": "number",
+        "select_icon": "icon", "select_icon_size": "number", "alignment": "alignment",
+        "on_change": "flag", "on_click": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
+    ControlType("AutoComplete", 1, {}, {
+        "suggestions": "any", "value": "text", "suggestions_max_height": "number",
+        "on_change": "flag", "on_select": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {
