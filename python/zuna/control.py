@@ -243,7 +243,7 @@ class Control:
         if name[0] == "_":
             raise AttributeError(name)
         self._check_name(name)
-        if name.startswith("on_"):
+        if name.startswith("on_") and name not in (self._properties or ()):
             handlers = self._handlers
             return handlers.get(name) if handlers else None
         return self._props.get(name)
@@ -292,7 +292,9 @@ class Control:
     # -- changes -------------------------------------------------------------
 
     def _set(self, name, value):
-        if name.startswith("on_"):
+        # A declared property may begin with "on_" too (a switch's
+        # "on_label_color"): only the other names are handlers.
+        if name.startswith("on_") and name not in (self._properties or ()):
             self._set_handler(name, value)
             return
         props = self._props

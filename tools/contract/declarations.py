@@ -85,6 +85,7 @@ class Declaration:
     part: bool = False
     python_base: str = ""
     same_as: str = None    # the type this one is another name for
+    adds: bool = False     # with same_as: declares properties or events of its own too
     own_props: list = field(default_factory=list)
     own_events: list = field(default_factory=list)
     own_methods: list = field(default_factory=list)
@@ -197,7 +198,8 @@ def declaration_files():
 def _with_original(name, table, family):
     """A declaration with "same_as" is another type name for a type declared
     earlier in its family: it takes everything of that type but what it
-    gives itself (its doc, its element's arguments)."""
+    gives itself (its doc, its element's arguments), and adds the
+    properties and events it declares."""
     original = table.get("same_as")
     if original is None:
         return table
@@ -205,7 +207,14 @@ def _with_original(name, table, family):
         raise DeclarationError(f"{name}: same_as {original!r} is not a type declared in its family")
     merged = {key: value for key, value in family[original].items()}
     merged.setdefault("props", original + "Props")
-    merged.update({key: value for key, value in table.items() if key != "same_as"})
+    for key, value in table.items():
+        if key == "same_as":
+            continue
+        # Properties and events given here come on top of the original's:
+        # an iOS-style counterpart may read a few more.
+        if key in ("properties", "events") and key in merged:
+            value = {**merged[key], **value}
+        merged[key] = value
     return merged
 
 
@@ -230,7 +239,8 @@ def read_declarations():
                 positional=t.get("positional", []), internals=t.get("internals"),
                 part=t.get("part", False), python_base=t.get("python_base", ""), same_as=same_as,
                 own_props=_props(t, name, enums), own_events=_events(t, name),
-                own_methods=_methods(t, name))
+                own_methods=_methods(t, name),
+                adds=bool(same_as) and ("properties" in data[name] or "events" in data[name]))
             if not d.part and not (d.element and d.header):
                 raise DeclarationError(f"{name}: a control needs 'element' and 'header'")
             d.groups = _group_order(d.includes, groups, name)

@@ -161,10 +161,11 @@ def _alias_class(d):
 
 
 def _control_class(d, groups):
-    if d.same_as:
+    if d.same_as and not d.adds:
         return _alias_class(d)
     mixins = [_class_name(g) for g in d.groups if groups[g].methods]
-    bases = ", ".join(mixins + ["Control"])
+    # A counterpart with properties of its own is still one of the original.
+    bases = d.same_as if d.same_as else ", ".join(mixins + ["Control"])
     out = ["", f"class {d.type}({bases}):"] + _class_doc(d) + [""]
     out.append(f"    _type = {d.type!r}")
     out.append(f"    _properties = frozenset({sorted(p.name for p in d.props if p.python)!r})")
@@ -193,10 +194,11 @@ def _control_class(d, groups):
 
 def _stub_class(d, groups):
     """The class as editors and type checkers see it: its full signature."""
-    if d.same_as:
+    if d.same_as and not d.adds:
         return ["", f"class {d.type}({d.same_as}): ..."]
     mixins = [_class_name(g) for g in d.groups if groups[g].methods]
-    out = ["", f"class {d.type}({', '.join(mixins + ['Control'])}):", "    def __init__(", "        self,"]
+    bases = d.same_as if d.same_as else ", ".join(mixins + ["Control"])
+    out = ["", f"class {d.type}({bases}):", "    def __init__(", "        self,"]
     positional, keywords, events = _signature_parts(d)
     for p in positional:
         out.append(f"        {p.name}: {_hint(p.kind, p.enum)} | None = None,")

@@ -10,6 +10,7 @@
 #include "box_painter.h"
 #include "decoration_image.h"
 #include "image_cache.h"
+#include "provided_image.h"
 
 namespace zuna {
 
@@ -23,31 +24,16 @@ public:
     // The decoration image's pixels, loaded again only when its source
     // changes; one from the network shows once it has arrived.
     void setImage(const std::optional<DecorationImage>& image, ImageCache* images) {
-        const std::optional<ImageProvider> provider =
-            image ? std::optional<ImageProvider>(image->image) : std::nullopt;
-        if (provider == provider_) return;
-        provider_ = provider;
-        image_ = QImage();
-        if (!provider || provider->kind != ImageProvider::Kind::Network || !images) {
-            if (provider) image_ = loadDecorationImage(*provider);
-            return;
-        }
-        const std::string url = provider->location;
-        images->fetch(QString::fromStdString(url), this, [this, url](const QImage& image) {
-            // A source changed meanwhile has its own request.
-            if (!provider_ || provider_->location != url) return;
-            image_ = image;
-            update();
-        });
+        image_.set(image ? std::optional<ImageProvider>(image->image) : std::nullopt, images);
     }
     void paint(QPainter* painter) override {
         const QRectF box(QPointF(overhang, overhang), size() - QSizeF(2 * overhang, 2 * overhang));
-        if (!box.isEmpty()) paintBoxDecoration(*painter, box, decoration, image_.isNull() ? nullptr : &image_);
+        const QImage& pixels = image_.image();
+        if (!box.isEmpty()) paintBoxDecoration(*painter, box, decoration, pixels.isNull() ? nullptr : &pixels);
     }
 
 private:
-    std::optional<ImageProvider> provider_;
-    QImage image_;
+    ProvidedImage image_{[this] { update(); }};
 };
 
 namespace {

@@ -11,6 +11,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ink_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/material_surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pointer_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/provided_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_types.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_bounds.cpp
 )

@@ -3,21 +3,14 @@
 #include <QQuickItem>
 
 #include "check_box_item.h"
+#include "checkbox_look.h"
 #include "controls/core/content_slot.h"
-#include "controls/core/state_resolve.h"
-#include "controls/text/text_look.h"
 #include "toggle_row.h"
-#include "utils/parsers/borders.h"
-#include "utils/parsers/colors.h"
 #include "utils/parsers/mouse_cursor.h"
-#include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
 namespace {
-
-constexpr double kBox = 18;
-constexpr double kDisabled = 0.38;
 
 // The next value of a press: two states flip; three go false, true, neither.
 Value nextValue(const std::optional<bool>& value, bool tristate) {
@@ -26,12 +19,13 @@ Value nextValue(const std::optional<bool>& value, bool tristate) {
     return *value ? Value() : Value(true);
 }
 
-
 }  // namespace
 
-CheckboxControl::CheckboxControl(ControlPtr control, const BuildContext& context)
+CheckboxControl::CheckboxControl(ControlPtr control, const BuildContext& context, SelectionDesign design)
     : DeclaredElement(std::move(control), context),
-      row_(std::make_unique<ToggleRow>(this->control(), *context.items, "Checkbox")),
+      design_(design),
+      row_(std::make_unique<ToggleRow>(this->control(), *context.items,
+                                       design == SelectionDesign::Cupertino ? "CupertinoCheckbox" : "Checkbox")),
       box_(new CheckBoxItem(row_->indicator())) {
     row_->onStates([this] { showStates(); });
 }
@@ -60,64 +54,31 @@ void CheckboxControl::toggle() {
     control()->triggerEvent("change", next);
 }
 
-// The Material Design 3 check box: an 18 box with a 2 outline in the
-// on-surface-variant colour, filled with the primary colour and a tick in
-// on-primary when ticked; the error colours with "error"; everything in
-// on-surface at 38 % while disabled.
 void CheckboxControl::showStates() {
     const CheckboxProps& p = props();
-    const theme::Theme& t = *context().theme;
-    const theme::CheckboxTheme& given = t.components->checkbox;
     WidgetStates states = row_->states();
     // Ticked, or neither in tristate: the box is filled either way.
-    const bool selected = p.value ? *p.value : p.tristate;
-    if (selected) states.add(WidgetState::Selected);
+    if (p.value ? *p.value : p.tristate) states.add(WidgetState::Selected);
     if (p.error) states.add(WidgetState::Error);
-    const bool disabled = states.contains(WidgetState::Disabled);
-    const Color onSurface = t.scheme(ColorRole::OnSurface);
-    const Color accent = p.error ? t.scheme(ColorRole::Error) : t.scheme(ColorRole::Primary);
-
-    CheckBoxItem::Look look;
-    look.mark = !selected ? CheckBoxItem::Mark::None : p.value ? CheckBoxItem::Mark::Check : CheckBoxItem::Mark::Dash;
-    const auto fillColors = parseWidgetStateColor(p.fillColor, &t);
-    Color fill = disabled ? onSurface.withAlpha(kDisabled) : p.activeColor.value_or(accent);
-    if (auto f = resolveFor(fillColors, states)) fill = *f;
-    else if (auto f = resolveFor(given.fillColor, states)) fill = *f;
-    look.fill = selected ? fill : Color{};
-    look.markColor = disabled ? t.scheme(ColorRole::Surface)
-                              : p.checkColor.value_or(resolveFor(given.checkColor, states).value_or(
-                                    p.error ? t.scheme(ColorRole::OnError) : t.scheme(ColorRole::OnPrimary)));
-    const Color outline = disabled ? onSurface.withAlpha(kDisabled)
-                                   : p.error ? t.scheme(ColorRole::Error) : t.scheme(ColorRole::OnSurfaceVariant);
-    look.side = BorderSide{outline, 2.0};
-    if (auto side = parseWidgetStateBorderSide(p.borderSide, &t)) {
-        if (auto s = side->resolve(states)) look.side = *s;
-    } else if (given.borderSide) {
-        look.side = *given.borderSide;
-    }
-    if (selected) look.side = BorderSide::none();
-    look.shape = p.shape.value_or(given.shape.value_or(OutlinedBorder{OutlinedBorder::Kind::RoundedRectangle,
-                                                                      BorderRadius::all(Radius::circular(2))}));
-    box_->setLook(look);
-
-    // The state layer: the accent over a ticked box, on-surface over a clear one.
-    const InkItem::Look ink = ToggleRow::stateLayer(states, parseWidgetStateColor(p.overlayColor, &t), p.hoverColor,
-                                                    given.overlayColor, selected || p.error ? accent : onSurface);
-    row_->setInk(ink);
+    look_ = checkboxLook(design_, p, *context().theme, states);
+    box_->setLook(look_.box);
+    row_->setInk(look_.ink);
 }
 
 Size CheckboxControl::layout(const BoxConstraints& constraints) {
     const double reaction = 2 * props().splashRadius.value_or(20);
+    const double gap = props().spacing.value_or(0);
     const Size size = row_->layout(constraints, Size{reaction, reaction}, label_, props().labelPosition,
-                                   context().rtl);
-    box_->setSize(QSizeF(kBox, kBox));
-    box_->setPosition(QPointF((reaction - kBox) / 2, (reaction - kBox) / 2));
+                                   context().rtl, gap);
+    const double side = look_.size;
+    box_->setSize(QSizeF(side, side));
+    box_->setPosition(QPointF((reaction - side) / 2, (reaction - side) / 2));
     return size;
 }
 
 double CheckboxControl::intrinsic(IntrinsicKind kind, double extent) {
     const double reaction = 2 * props().splashRadius.value_or(20);
-    return row_->intrinsic(Size{reaction, reaction}, label_, kind, extent);
+    return row_->intrinsic(Size{reaction, reaction}, label_, kind, extent, props().spacing.value_or(0));
 }
 
 }  // namespace zuna

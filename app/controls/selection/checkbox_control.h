@@ -4,6 +4,8 @@
 
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
+#include "controls/selection/checkbox_look.h"
+#include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
 
 namespace zuna {
@@ -11,11 +13,12 @@ namespace zuna {
 class CheckBoxItem;
 class ToggleRow;
 
-// "Checkbox": a box the user ticks and clears (in tristate also leaves
-// neither), with a label beside it that toggles it too.
+// "Checkbox" and "CupertinoCheckbox": a box the user ticks and clears (in
+// tristate also leaves neither), with a label beside it that toggles it
+// too, drawn in the design's look.
 class CheckboxControl final : public DeclaredElement<CheckboxProps> {
 public:
-    CheckboxControl(ControlPtr control, const BuildContext& context);
+    CheckboxControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~CheckboxControl() override;
 
     QQuickItem* item() const override;
@@ -30,8 +33,10 @@ private:
     void toggle();
     void showStates();
 
+    SelectionDesign design_;
     std::unique_ptr<ToggleRow> row_;
     CheckBoxItem* box_;
+    CheckboxLook look_;
     ContentSlot label_;
 };
 

@@ -3,13 +3,11 @@
 #include <QQuickItem>
 
 #include "controls/core/build_owner.h"
-#include "controls/core/state_resolve.h"
 #include "radio_item.h"
+#include "radio_look.h"
 #include "toggle_row.h"
 #include "utils/error.h"
-#include "utils/parsers/colors.h"
 #include "utils/parsers/mouse_cursor.h"
-#include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
@@ -30,12 +28,13 @@ std::string textOf(const Value& v) {
     return v.isText() ? std::string(v.text()) : v.isNil() ? std::string() : v.toString();
 }
 
-
 }  // namespace
 
-RadioControl::RadioControl(ControlPtr control, const BuildContext& context)
+RadioControl::RadioControl(ControlPtr control, const BuildContext& context, SelectionDesign design)
     : DeclaredElement(std::move(control), context),
-      row_(std::make_unique<ToggleRow>(this->control(), *context.items, "Radio")),
+      design_(design),
+      row_(std::make_unique<ToggleRow>(this->control(), *context.items,
+                                       design == SelectionDesign::Cupertino ? "CupertinoRadio" : "Radio")),
       radio_(new RadioItem(row_->indicator())) {
     row_->onStates([this] { showStates(); });
 }
@@ -90,26 +89,12 @@ void RadioControl::pick() {
     group->triggerEvent("change", next);
 }
 
-// The Material Design 3 radio: a 20 ring in on-surface-variant, the
-// primary colour with a dot when selected, on-surface at 38 % disabled.
 void RadioControl::showStates() {
-    const RadioProps& p = props();
-    const theme::Theme& t = *context().theme;
-    const theme::RadioTheme& given = t.components->radio;
     WidgetStates states = row_->states();
-    const bool on = selected();
-    if (on) states.add(WidgetState::Selected);
-    const bool disabled = states.contains(WidgetState::Disabled);
-    const Color onSurface = t.scheme(ColorRole::OnSurface);
-    const Color accent = p.activeColor.value_or(t.scheme(ColorRole::Primary));
-    Color color = disabled ? onSurface.withAlpha(0.38) : on ? accent : t.scheme(ColorRole::OnSurfaceVariant);
-    if (auto c = resolveFor(parseWidgetStateColor(p.fillColor, &t), states)) color = *c;
-    else if (auto c = resolveFor(given.fillColor, states)) color = *c;
-    radio_->setLook(RadioItem::Look{color, on});
-
-    const InkItem::Look ink = ToggleRow::stateLayer(states, parseWidgetStateColor(p.overlayColor, &t), p.hoverColor,
-                                                    given.overlayColor, on ? accent : onSurface);
-    row_->setInk(ink);
+    if (selected()) states.add(WidgetState::Selected);
+    const RadioLook look = radioLook(design_, props(), *context().theme, states);
+    radio_->setLook(look.radio);
+    row_->setInk(look.ink);
 }
 
 Size RadioControl::layout(const BoxConstraints& constraints) {

@@ -4,6 +4,7 @@
 
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
+#include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
 
 namespace zuna {
@@ -11,11 +12,12 @@ namespace zuna {
 class RadioItem;
 class ToggleRow;
 
-// "Radio": one choice of the nearest enclosing RadioGroup, selected while
-// its value is the group's; a press makes it the group's value.
+// "Radio" and "CupertinoRadio": one choice of the nearest enclosing
+// RadioGroup, selected while its value is the group's; a press makes it the
+// group's value. Drawn in the design's look.
 class RadioControl final : public DeclaredElement<RadioProps> {
 public:
-    RadioControl(ControlPtr control, const BuildContext& context);
+    RadioControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~RadioControl() override;
 
     QQuickItem* item() const override;
@@ -33,6 +35,7 @@ private:
     void showStates();
     bool selected() const;
 
+    SelectionDesign design_;
     std::unique_ptr<ToggleRow> row_;
     RadioItem* radio_;
     ContentSlot label_;

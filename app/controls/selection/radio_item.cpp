@@ -17,19 +17,18 @@ void RadioItem::setLook(const Look& look) {
     update();
 }
 
-// A ring 2 wide in a circle of the item's size; the dot is half as wide.
 void RadioItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const double d = std::min(width(), height());
     const QPointF centre(width() / 2, height() / 2);
-    const double ring = d / 10;
-    painter->setPen(QPen(toQColor(look_.color), ring));
-    painter->setBrush(Qt::NoBrush);
+    const double ring = d * std::clamp(look_.ringWidth, 0.0, 0.5);
+    painter->setPen(ring > 0 && look_.ring.a > 0 ? QPen(toQColor(look_.ring), ring) : QPen(Qt::NoPen));
+    painter->setBrush(look_.fill.a > 0 ? QBrush(toQColor(look_.fill)) : QBrush(Qt::NoBrush));
     painter->drawEllipse(centre, d / 2 - ring / 2, d / 2 - ring / 2);
     if (!look_.selected) return;
     painter->setPen(Qt::NoPen);
-    painter->setBrush(toQColor(look_.color));
-    painter->drawEllipse(centre, d / 4, d / 4);
+    painter->setBrush(toQColor(look_.dot));
+    painter->drawEllipse(centre, d * look_.dotRadius, d * look_.dotRadius);
 }
 
 }  // namespace zuna

@@ -6,12 +6,17 @@
 
 namespace zuna {
 
-// A radio's ring, with the dot inside while selected.
+// A radio's disc: a rim around a fill, with a dot in the middle while
+// selected. Widths are fractions of the diameter, so the look scales.
 class RadioItem final : public QQuickPaintedItem {
     Q_OBJECT
 public:
     struct Look {
-        Color color;
+        Color ring;
+        double ringWidth = 0.1;
+        Color fill;  // inside the rim
+        Color dot;
+        double dotRadius = 0.25;
         bool selected = false;
         friend bool operator==(const Look&, const Look&) = default;
     };

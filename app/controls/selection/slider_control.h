@@ -4,20 +4,19 @@
 #include <memory>
 
 #include "controls/core/declared_element.h"
+#include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
 
 namespace zuna {
 
-class MethodListener;
-class SliderTrackItem;
+class SliderFrame;
 
-// "Slider": Qt Quick's slider template gives the dragging, the presses on
-// the track, the arrow keys and the steps; the track item draws the
-// Material look over it.
+// "Slider" and "CupertinoSlider": one thumb on the shared slider frame,
+// drawn in the design's look.
 class SliderControl final : public QObject, public DeclaredElement<SliderProps> {
     Q_OBJECT
 public:
-    SliderControl(ControlPtr control, const BuildContext& context);
+    SliderControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~SliderControl() override;
 
     QQuickItem* item() const override;
@@ -25,6 +24,8 @@ public:
 
 protected:
     void apply() override;
+    // Disabled may come from an ancestor, which its own properties do not show.
+    bool alwaysApply() const override { return true; }
     double intrinsic(IntrinsicKind kind, double extent) override;
 
 private slots:
@@ -33,13 +34,10 @@ private slots:
     void show();
 
 private:
-    double value() const;
     void send(const char* event);
 
-    std::unique_ptr<QQuickItem> slider_;
-    SliderTrackItem* track_;
-    std::unique_ptr<MethodListener> methods_;
-    bool autofocused_ = false;
+    SelectionDesign design_;
+    std::unique_ptr<SliderFrame> frame_;
 };
 
 }  // namespace zuna

@@ -4,18 +4,22 @@
 
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
+#include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
+#include "layout/layout_box.h"
 
 namespace zuna {
 
+class ProvidedImage;
 class SwitchItem;
 class ToggleRow;
 
-// "Switch": a track with a thumb the user turns on and off, with a label
-// beside it that switches it too.
+// "Switch" and "CupertinoSwitch": a track with a thumb the user turns on
+// and off, with a label beside it that switches it too, drawn in the
+// design's look (the iOS one may carry a picture on its thumb).
 class SwitchControl final : public DeclaredElement<SwitchProps> {
 public:
-    SwitchControl(ControlPtr control, const BuildContext& context);
+    SwitchControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~SwitchControl() override;
 
     QQuickItem* item() const override;
@@ -29,11 +33,15 @@ protected:
 private:
     void toggle();
     void showStates();
+    void loadThumbImages();
     Size indicatorSize() const;
 
+    SelectionDesign design_;
     std::unique_ptr<ToggleRow> row_;
     SwitchItem* switch_;
     ContentSlot label_;
+    Size track_;
+    std::unique_ptr<ProvidedImage> thumbImages_[2];  // off, on
 };
 
 }  // namespace zuna

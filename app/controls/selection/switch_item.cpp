@@ -1,6 +1,7 @@
 #include "switch_item.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "controls/paint/qt_types.h"
@@ -23,6 +24,12 @@ void SwitchItem::setLook(const Look& look) {
     update();
 }
 
+void SwitchItem::setThumbImage(const QImage& image) {
+    if (image.cacheKey() == thumbImage_.cacheKey()) return;
+    thumbImage_ = image;
+    update();
+}
+
 void SwitchItem::setOn(bool on) {
     if (shown_ && on == on_) return;
     on_ = on;
@@ -39,6 +46,19 @@ void SwitchItem::setOn(bool on) {
     slide_.start();
 }
 
+// The on and off marks sit in the middle of the half the thumb has left.
+void SwitchItem::paintMarks(QPainter* painter) {
+    const double w = width(), h = height();
+    const Color& mark = on_ ? look_.onMark : look_.offMark;
+    if (mark.a <= 0) return;
+    const double x = on_ ? h / 2 + (w - h) / 4 : w - h / 2 - (w - h) / 4;
+    const double size = h * 0.35;
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(toQColor(mark), std::max(1.0, h / 12)));
+    if (on_) painter->drawLine(QPointF(x, h / 2 - size / 2), QPointF(x, h / 2 + size / 2));
+    else painter->drawEllipse(QPointF(x, h / 2), size / 2, size / 2);
+}
+
 void SwitchItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     const double w = width(), h = height();
@@ -53,12 +73,26 @@ void SwitchItem::paint(QPainter* painter) {
         painter->setPen(Qt::NoPen);
         painter->drawRoundedRect(QRectF(0, 0, w, h), radius, radius);
     }
+    paintMarks(painter);
     // The thumb's centre runs from one end's middle to the other's.
     const double d = std::min(look_.thumbDiameter, h);
-    const double x = radius + (w - 2 * radius) * position_;
+    const QPointF centre(radius + (w - 2 * radius) * position_, h / 2);
     painter->setPen(Qt::NoPen);
+    if (look_.thumbShadow.a > 0) {
+        painter->setBrush(toQColor(look_.thumbShadow.withAlpha(look_.thumbShadow.a / 2)));
+        painter->drawEllipse(centre + QPointF(0, 1.5), d / 2 + 0.5, d / 2 + 0.5);
+        painter->setBrush(toQColor(look_.thumbShadow));
+        painter->drawEllipse(centre, d / 2 + 0.5, d / 2 + 0.5);
+    }
     painter->setBrush(toQColor(look_.thumb));
-    painter->drawEllipse(QPointF(x, h / 2), d / 2, d / 2);
+    painter->drawEllipse(centre, d / 2, d / 2);
+    if (thumbImage_.isNull()) return;
+    QPainterPath disc;
+    disc.addEllipse(centre, d / 2, d / 2);
+    painter->save();
+    painter->setClipPath(disc);
+    painter->drawImage(QRectF(centre.x() - d / 2, centre.y() - d / 2, d, d), thumbImage_);
+    painter->restore();
 }
 
 }  // namespace zuna

@@ -120,29 +120,30 @@ InkItem::Look ToggleRow::stateLayer(WidgetStates states, const std::optional<Wid
 
 namespace {
 
-ButtonBox rowBox() {
+ButtonBox rowBox(double gap) {
     ButtonBox box;
     box.alignment = Alignment{-1, 0};
-    box.gap = 0;
+    // A negative or non-finite gap from the program is no gap.
+    box.gap = gap > 0 && gap < 1e6 ? gap : 0;
     return box;
 }
 
 }  // namespace
 
 Size ToggleRow::layout(const BoxConstraints& constraints, Size indicator, ContentSlot& label, LabelPosition side,
-                       bool rtl) {
+                       bool rtl, double gap) {
     box_->size = indicator;
     indicator_->setSize(QSizeF(indicator.width, indicator.height));
     ink_->setSize(QSizeF(indicator.width, indicator.height));
     LayoutBox* text = label ? &label : nullptr;
     // The label after the indicator (the reading direction's end) unless told to lead.
-    if (side == LabelPosition::Left) return layoutButton(rowBox(), text, box_.get(), constraints, rtl);
-    return layoutButton(rowBox(), box_.get(), text, constraints, rtl);
+    if (side == LabelPosition::Left) return layoutButton(rowBox(gap), text, box_.get(), constraints, rtl);
+    return layoutButton(rowBox(gap), box_.get(), text, constraints, rtl);
 }
 
-double ToggleRow::intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent) {
+double ToggleRow::intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent, double gap) {
     box_->size = indicator;
-    return buttonIntrinsic(rowBox(), box_.get(), label ? &label : nullptr, kind, extent);
+    return buttonIntrinsic(rowBox(gap), box_.get(), label ? &label : nullptr, kind, extent);
 }
 
 }  // namespace zuna

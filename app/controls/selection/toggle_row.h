@@ -55,10 +55,10 @@ public:
     void showLabel(const Element& owner, ContentSlot& label, std::string_view name,
                    const std::optional<TextStyle>& style, const std::optional<std::string>& readAs = std::nullopt);
 
-    // The indicator's box of that size and the label on its side.
+    // The indicator's box of that size and the label on its side, that gap apart.
     Size layout(const BoxConstraints& constraints, Size indicator, ContentSlot& label, LabelPosition side,
-                bool rtl);
-    double intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent);
+                bool rtl, double gap = 0);
+    double intrinsic(Size indicator, ContentSlot& label, IntrinsicKind kind, double extent, double gap = 0);
 
     // The state layer around the indicator: the program's overlay for the
     // state, else its own hover colour, else the theme's overlay, else the

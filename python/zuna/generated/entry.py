@@ -920,7 +920,7 @@ class DropdownOption(Control):
     _properties = frozenset(['alignment', 'content', 'disabled', 'key', 'leading_icon', 'style', 'text', 'text_style', 'trailing_icon'])
     _events = frozenset([])
     _part = True
-    _positional = ('key',)
+    _positional = ('key', 'text')
     _hints = {
         'key': 'str',
         'text': 'str',

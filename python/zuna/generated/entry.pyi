@@ -712,8 +712,8 @@ class DropdownOption(Control):
     def __init__(
         self,
         key: str | None = None,
-        *,
         text: str | None = None,
+        *,
         content: Control | None = None,
         leading_icon: IconValue | None = None,
         trailing_icon: IconValue | None = None,
@@ -724,7 +724,6 @@ class DropdownOption(Control):
         data: Any = None,
         **unknown: Never,
     ) -> None: ...
-    text: str | None
     content: Control | None
     leading_icon: IconValue | None
     trailing_icon: IconValue | None
@@ -733,6 +732,7 @@ class DropdownOption(Control):
     alignment: AlignmentValue | None
     disabled: bool | None
     key: str | None
+    text: str | None
 
 class Dropdown(Focusable, Control):
     def __init__(
