@@ -1,4 +1,4 @@
-"""A gallery of the layout controls, buttons, text and a form of entry controls.
+"""A gallery of the layout controls, buttons, text, a form of entry controls and drop-downs.
 
     python3 -m zuna run examples/gallery.py
 """
@@ -9,6 +9,7 @@ from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextBu
 from zuna import Segment, SegmentedButton
 from zuna import Checkbox, Radio, RadioGroup, Slider, Switch
 from zuna import CupertinoTextField, TextField
+from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption
 from zuna import ListView
 from zuna.page import View
 
@@ -65,6 +66,36 @@ def form():
         Row([FilledButton("Save", icon=Icons.SAVE, on_click=save),
              OutlinedButton("Clear", on_click=clear)], spacing=8),
         summary)
+
+
+def choices():
+    shown = Text("Pick something", color="onsurfacevariant")
+
+    def picked(e):
+        shown.value = "%s: %s" % (e.control.__class__.__name__, e.data)
+        shown.update()
+
+    fruit = ["Apple", "Apricot", "Banana", "Blueberry", "Cherry", "Grape", "Lemon", "Mango",
+             "Orange", "Peach", "Pear", "Pineapple", "Plum", "Raspberry", "Strawberry"]
+    return section(
+        "Drop-downs",
+        Row([
+            Dropdown(label="Payment", value="card", on_select=picked, options=[
+                DropdownOption("cash", "Cash", leading_icon=Icons.PAYMENTS),
+                DropdownOption("card", "Card", leading_icon=Icons.CREDIT_CARD),
+                DropdownOption("voucher", "Voucher", leading_icon=Icons.REDEEM, disabled=True)]),
+            Dropdown(label="Fruit (type to filter)", editable=True, enable_filter=True, menu_height=240,
+                     on_select=picked, options=[DropdownOption(f.lower(), f) for f in fruit]),
+        ], spacing=12, wrap=True),
+        Row([
+            DropdownM2(value="pcs", label="Unit", on_change=picked, options=[
+                DropdownOption("pcs", "Pieces"), DropdownOption("kg", "Kilograms"),
+                DropdownOption("box", "Boxes")]),
+            Column([Text("Fruit search", theme_style="labelMedium", color="onsurfacevariant"),
+                    AutoComplete(suggestions=[{"key": f.lower(), "value": f} for f in fruit],
+                                 on_select=picked)], spacing=4, tight=True),
+        ], spacing=12, wrap=True),
+        shown)
 
 
 def main(page):
@@ -154,6 +185,8 @@ def main(page):
                   border_radius=8, padding=8),
         Divider(),
         form(),
+        Divider(),
+        choices(),
     ], spacing=12, expand=2)
 
     async def open_menu(e):
