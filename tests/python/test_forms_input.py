@@ -143,3 +143,19 @@ def test_fast_typing_loses_no_character(form):
     form.focus_field()
     form.type(text, delay=1)
     assert_typed(form.wait("field", "change", text), text)
+
+
+def test_menus_chosen_with_mouse_and_keyboard(form):
+    # The classic drop-down opens over itself on a click; the keys move and choose.
+    form.click("unit")
+    time.sleep(0.3)
+    form.xdotool("key", "Down", "Return")
+    choice = form.wait("unit", "change", "kg")[-1]
+    assert choice["value"] == "kg"
+    # The auto-complete lists what "pe" matches (Pear, Peach) and Enter takes the first.
+    form.click("search")
+    form.type("pe", delay=30)
+    time.sleep(0.3)
+    form.xdotool("key", "Down", "Return")
+    picked = form.wait("search", "select", {"index": 2, "selection": {"key": "peach", "value": "Peach"}})[-1]
+    assert picked["value"] == "Peach"

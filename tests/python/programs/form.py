@@ -14,6 +14,8 @@ LEFT = 16
 FIELD = dict(left=LEFT, top=16, width=320, height=56)
 CHECKBOX = dict(left=LEFT, top=96)
 BUTTON = dict(left=LEFT, top=152, width=120, height=40)
+UNIT = dict(left=LEFT, top=216, width=320)
+SEARCH = dict(left=LEFT, top=296, width=320)
 
 
 def write(entry):
@@ -38,9 +40,15 @@ def main(page):
                            on_change=logged("field"), on_submit=logged("field"))
     checkbox = zuna.Checkbox("Paid", **CHECKBOX, on_change=logged("checkbox"))
     button = zuna.FilledButton("Save", **BUTTON, on_click=logged("button", with_value=False))
+    unit = zuna.DropdownM2(value="pcs", **UNIT, on_change=logged("unit"), options=[
+        zuna.DropdownOption("pcs", "Pieces"), zuna.DropdownOption("kg", "Kilograms"),
+        zuna.DropdownOption("box", "Boxes")])
+    search = zuna.AutoComplete(**SEARCH, on_select=logged("search"), suggestions=[
+        {"key": "apple", "value": "Apple"}, {"key": "pear", "value": "Pear"},
+        {"key": "peach", "value": "Peach"}])
     view = page.views[0]
     view.padding = 0
-    view.controls.append(zuna.Stack([field, checkbox, button], width=400, height=220))
+    view.controls.append(zuna.Stack([field, checkbox, button, unit, search], width=400, height=600))
     page.update()
 
     def centre(place):
@@ -48,7 +56,8 @@ def main(page):
     # The box of a checkbox is centred in a 40-pixel square at its start.
     write({"event": "ready", "title": page.title, "click": {
         "field": centre(FIELD), "checkbox": [CHECKBOX["left"] + 20, CHECKBOX["top"] + 20],
-        "button": centre(BUTTON)}})
+        "button": centre(BUTTON), "unit": [LEFT + 100, UNIT["top"] + 28],
+        "search": [LEFT + 100, SEARCH["top"] + 28]}})
 
 
 zuna.run(main)
