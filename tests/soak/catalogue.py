@@ -69,6 +69,25 @@ _CUPERTINO_BUTTON = {"icon": "icon", "bgcolor": "colour", "disabled_bgcolor": "c
                      "opacity_on_click": "opacity", "alignment": "alignment", "border_radius": "radius",
                      "padding": "insets", "size": "cupertino_button_size", "url": "url", "on_click": "flag",
                      "on_long_press": "flag"}
+# The selection controls' properties, shared with their iOS-style counterparts.
+_CHECKBOX = {"value": "tristate_value", "tristate": "flag", "label_position": "label_position",
+             "label_style": "text_style", "error": "flag", "shape": "shape", "border_side": "state_side",
+             "splash_radius": "number", "active_color": "colour", "check_color": "colour",
+             "fill_color": "state_colour", "overlay_color": "state_colour", "hover_color": "colour",
+             "autofocus": "flag", "on_change": "flag", "on_focus": "flag", "on_blur": "flag"}
+_SWITCH = {"value": "flag", "label_position": "label_position", "label_text_style": "text_style",
+           "padding": "insets", "active_color": "colour", "active_track_color": "colour",
+           "inactive_thumb_color": "colour", "inactive_track_color": "colour", "thumb_color": "state_colour",
+           "track_color": "state_colour", "overlay_color": "state_colour", "track_outline_color": "state_colour",
+           "track_outline_width": "state_number", "splash_radius": "number", "on_change": "flag"}
+_RADIO = {"value": "text", "label": "text", "label_position": "label_position", "label_style": "text_style",
+          "toggleable": "flag", "active_color": "colour", "fill_color": "state_colour",
+          "overlay_color": "state_colour", "splash_radius": "number"}
+_SLIDER = {"value": "number", "min": "number", "max": "number", "divisions": "int", "round": "int",
+           "label": "text", "active_color": "colour", "inactive_color": "colour", "thumb_color": "colour",
+           "secondary_active_color": "colour", "secondary_track_value": "number",
+           "overlay_color": "state_colour", "on_change": "flag", "on_change_start": "flag",
+           "on_change_end": "flag"}
 _DECORATION = {
     "border": "form_border", "border_color": "colour", "border_width": "number", "border_radius": "radius",
     "focused_border_color": "colour", "focused_border_width": "number", "bgcolor": "colour",
@@ -166,29 +185,22 @@ TYPES = [
     ControlType("FloatingActionButton", 1, {"content": ONE}, _FAB, {"focus": "none"}),
     *[ControlType(name, 1, {"content": ONE}, _CUPERTINO_BUTTON, {"focus": "none"})
       for name in ("CupertinoButton", "CupertinoFilledButton", "CupertinoTintedButton")],
-    ControlType("Checkbox", 3, {"label": ONE}, {
-        "value": "tristate_value", "tristate": "flag", "label_position": "label_position",
-        "label_style": "text_style", "error": "flag", "shape": "shape", "border_side": "state_side",
-        "splash_radius": "number", "active_color": "colour", "check_color": "colour",
-        "fill_color": "state_colour", "overlay_color": "state_colour", "hover_color": "colour",
-        "autofocus": "flag", "on_change": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
-    ControlType("Switch", 2, {"label": ONE}, {
-        "value": "flag", "label_position": "label_position", "label_text_style": "text_style",
-        "padding": "insets", "active_color": "colour", "active_track_color": "colour",
-        "inactive_thumb_color": "colour", "inactive_track_color": "colour", "thumb_color": "state_colour",
-        "track_color": "state_colour", "overlay_color": "state_colour", "track_outline_color": "state_colour",
-        "track_outline_width": "state_number", "splash_radius": "number", "on_change": "flag"}, {"focus": "none"}),
+    ControlType("Checkbox", 3, {"label": ONE}, _CHECKBOX, {"focus": "none"}),
+    ControlType("CupertinoCheckbox", 1, {"label": ONE}, {**_CHECKBOX, "spacing": "number"}, {"focus": "none"}),
+    ControlType("Switch", 2, {"label": ONE}, _SWITCH, {"focus": "none"}),
+    ControlType("CupertinoSwitch", 1, {"label": ONE}, {
+        **_SWITCH, "active_thumb_image_src": "text", "inactive_thumb_image_src": "text",
+        "on_label_color": "colour", "off_label_color": "colour"}, {"focus": "none"}),
     ControlType("RadioGroup", 2, {"content": ONE}, {"value": "text", "on_change": "flag"}),
-    ControlType("Radio", 2, {}, {
-        "value": "text", "label": "text", "label_position": "label_position", "label_style": "text_style",
-        "toggleable": "flag", "active_color": "colour", "fill_color": "state_colour",
-        "overlay_color": "state_colour", "splash_radius": "number"}, {"focus": "none"}),
-    ControlType("Slider", 2, {}, {
-        "value": "number", "min": "number", "max": "number", "divisions": "int", "round": "int",
-        "label": "text", "active_color": "colour", "inactive_color": "colour", "thumb_color": "colour",
-        "secondary_active_color": "colour", "secondary_track_value": "number",
-        "overlay_color": "state_colour", "on_change": "flag", "on_change_start": "flag",
-        "on_change_end": "flag"}, {"focus": "none"}),
+    ControlType("Radio", 2, {}, _RADIO, {"focus": "none"}),
+    ControlType("CupertinoRadio", 1, {}, _RADIO, {"focus": "none"}),
+    ControlType("Slider", 2, {}, _SLIDER, {"focus": "none"}),
+    ControlType("CupertinoSlider", 1, {}, _SLIDER, {"focus": "none"}),
+    ControlType("RangeSlider", 1, {}, {
+        "start_value": "number", "end_value": "number", "min": "number", "max": "number", "divisions": "int",
+        "round": "int", "label": "text", "active_color": "colour", "inactive_color": "colour",
+        "overlay_color": "state_colour", "autofocus": "flag", "on_change": "flag", "on_change_start": "flag",
+        "on_change_end": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
     ControlType("SegmentedButton", 2, {"segments": LIST}, {
         "selected": "selection", "allow_empty_selection": "flag", "allow_multiple_selection": "flag",
         "show_selected_icon": "flag", "selected_icon": "icon", "direction": "axis", "padding": "insets",
