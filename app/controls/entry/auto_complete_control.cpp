@@ -6,17 +6,14 @@
 
 #include "controls/menus/menu_popup.h"
 #include "controls/paint/pointer_item.h"
-#include "controls/paint/qt_types.h"
-#include "controls/text/text_look.h"
 #include "input_decorator.h"
+#include "one_line_entry.h"
 #include "text_editor.h"
 #include "layout/box_constraints.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
 namespace {
-constexpr double kDefaultWidth = 300;
-
 std::string textField(const Map& record, const char* name) {
     const Value* v = record.find(name);
     return v && v->isText() ? std::string(v->text()) : std::string();
@@ -94,16 +91,7 @@ void AutoCompleteControl::apply() {
     TextStyle style = InputDecorator::inputStyle(*this);
     style.color = style.color.value_or(t.scheme(ColorRole::OnSurface));
     if (disabled) style.color = t.scheme(ColorRole::OnSurface).withAlpha(0.38);
-    const TextBox::Look text = textLook(style, c);
-    TextEditor::Look look;
-    look.font = text.font;
-    look.color = text.color;
-    look.selectionColor = toQColor(t.scheme(ColorRole::Primary).withAlpha(0.4));
-    look.selectedTextColor = text.color;
-    look.horizontalAlignment = qtTextAlignment(TextAlign::Start, c.rtl);
-    look.enabled = !disabled;
-    look.cursorColor = toQColor(t.scheme(ColorRole::Primary));
-    editor_->setLook(look);
+    editor_->setLook(one_line_entry::look(style, c, !disabled));
     root_->setEnabled(!disabled);
     // A program's value goes into the field with the caret at its end, and
     // is no edit.
@@ -169,11 +157,7 @@ void AutoCompleteControl::chosen(int index) {
 }
 
 Size AutoCompleteControl::layout(const BoxConstraints& constraints) {
-    const double width = constrainWidth(constraints, kDefaultWidth);
-    const Size size = decorator_->layout(width, constraints, [this](double) { return editor_->linesHeight(1); });
-    editor_->place(decorator_->inputBox());
-    root_->setSize(QSizeF(size.width, size.height));
-    return constrain(constraints, size);
+    return one_line_entry::layout(constraints, *decorator_, *editor_, *root_);
 }
 
 }  // namespace zuna

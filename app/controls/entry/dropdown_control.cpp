@@ -16,6 +16,7 @@
 #include "zuna_backend.h"
 #include "edit_rules.h"
 #include "input_decorator.h"
+#include "one_line_entry.h"
 #include "text_editor.h"
 #include "layout/box_constraints.h"
 #include "utils/parsers/colors.h"
@@ -25,8 +26,6 @@
 
 namespace zuna {
 namespace {
-constexpr double kDefaultWidth = 300;
-
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -161,21 +160,14 @@ void DropdownControl::showEditor() {
     if (p.textSize) style.fontSize = *p.textSize;
     style.color = p.color.value_or(style.color.value_or(t.scheme(ColorRole::OnSurface)));
     if (disabled) style.color = t.scheme(ColorRole::OnSurface).withAlpha(0.38);
-    const TextBox::Look text = textLook(style, c);
-    TextEditor::Look look;
-    look.font = text.font;
-    look.color = text.color;
-    look.selectionColor = toQColor(t.scheme(ColorRole::Primary).withAlpha(0.4));
-    look.selectedTextColor = text.color;
+    TextEditor::Look look = one_line_entry::look(style, c, !disabled);
     look.horizontalAlignment = qtTextAlignment(p.textAlign, c.rtl);
     look.readOnly = !p.editable;
     look.focusable = p.editable;
     look.selectByMouse = p.editable;
     look.showCursor = p.editable;
-    look.enabled = !disabled;
     // Pointers on a field that cannot be typed into open the menu instead.
     look.ignorePointers = !p.editable;
-    look.cursorColor = toQColor(t.scheme(ColorRole::Primary));
     editor_->setLook(look);
     root_->setActiveFocusOnTab(!p.editable && !disabled);
     root_->setCursor(QCursor(p.editable ? Qt::IBeamCursor : Qt::PointingHandCursor));
@@ -250,10 +242,9 @@ void DropdownControl::decorate() {
     d.hintStyle = p.hintStyle;
     d.helperStyle = p.helperStyle;
     d.errorStyle = p.errorStyle;
-    const char* trailing = open && !control()->property("selected_trailing_icon").isNil() ? "selected_trailing_icon"
-                                                                                           : "trailing_icon";
+    // Without icons of the program's, the frame's own arrow points the way the menu goes.
     decorator_->setNames(InputDecorator::Names{"helper_text", "error_text", "leading_icon",
-                                               open ? "selected_trailing_icon" : trailing});
+                                               open ? "selected_trailing_icon" : "trailing_icon"});
     InputDecorator::State state;
     state.focused = focused_;
     state.hovered = hovered_ && !disabled;
@@ -266,11 +257,7 @@ void DropdownControl::decorate() {
 }
 
 Size DropdownControl::layout(const BoxConstraints& constraints) {
-    const double width = constrainWidth(constraints, kDefaultWidth);
-    const Size size = decorator_->layout(width, constraints, [this](double) { return editor_->linesHeight(1); });
-    editor_->place(decorator_->inputBox());
-    root_->setSize(QSizeF(size.width, size.height));
-    return constrain(constraints, size);
+    return one_line_entry::layout(constraints, *decorator_, *editor_, *root_);
 }
 
 std::optional<double> DropdownControl::baseline() const {
