@@ -7,7 +7,8 @@ from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
 from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
 from zuna import Segment, SegmentedButton
-from zuna import Checkbox, Radio, RadioGroup, Slider, Switch
+from zuna import Checkbox, Radio, RadioGroup, RangeSlider, Slider, Switch
+from zuna import CupertinoCheckbox, CupertinoRadio, CupertinoSlider, CupertinoSwitch
 from zuna import CupertinoTextField, TextField
 from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption
 from zuna import ListView
@@ -40,6 +41,12 @@ def form():
                               Radio("Voucher", value="voucher")], spacing=0, tight=True),
                          value="card")
     tip = Slider(10, min=0, max=25, divisions=5, label="{value} %", expand=True)
+    hours = RangeSlider(9, 17, min=0, max=24, divisions=24, label="{value}:00", expand=True)
+    express = CupertinoSwitch("Express", value=True)
+    bag = CupertinoCheckbox("Paper bag", spacing=4)
+    slot = RadioGroup(Row([CupertinoRadio("Morning", value="am"), CupertinoRadio("Evening", value="pm")],
+                          spacing=0, tight=True), value="am")
+    volume = CupertinoSlider(0.6, expand=True)
     delivery = SegmentedButton([Segment("pickup", label="Pickup"), Segment("courier", label="Courier"),
                                 Segment("post", label="Post")], selected=["pickup"])
     summary = Text("Nothing saved yet", color="onsurfacevariant")
@@ -63,6 +70,9 @@ def form():
         ResponsiveRow([name, amount, pin, reference, notes, search]),
         Row([email, member, payment], spacing=16, wrap=True),
         Row([Text("Tip"), tip, delivery], spacing=8),
+        Row([Text("Opening hours"), hours], spacing=8),
+        Row([express, bag, slot], spacing=16, wrap=True),
+        Row([Text("Volume"), volume], spacing=8),
         Row([FilledButton("Save", icon=Icons.SAVE, on_click=save),
              OutlinedButton("Clear", on_click=clear)], spacing=8),
         summary)
