@@ -82,3 +82,17 @@ def test_positional_arguments_are_checked():
         Text("a", "b")
     with pytest.raises(TypeError, match="two values"):
         Text("a", value="b")
+
+
+def test_an_ios_counterpart_is_its_original_plus_its_own_properties(harness):
+    # "on_label_color" is a colour, not a handler, though it begins with "on_".
+    switch = zuna.CupertinoSwitch(value=True, on_label_color="red", on_change=lambda e: None)
+    assert isinstance(switch, zuna.Switch)
+    assert switch.on_label_color == "red" and callable(switch.on_change)
+    harness.add(switch)
+    sent = harness.client(switch).props
+    assert sent["on_label_color"] == "red" and sent["on_change"] is True
+    assert "on_label_color" in inspect.signature(zuna.CupertinoSwitch).parameters
+    # The original does not take what only the counterpart reads.
+    with pytest.raises(zuna.UnknownPropertyError):
+        zuna.Switch(on_label_color="red")
