@@ -110,7 +110,8 @@ void MenuPopup::setEntries(std::vector<MenuEntry> entries, int selected) {
 
 void MenuPopup::open(QQuickItem* anchor, Placement placement, bool takeFocus) {
     QQuickWindow* window = anchor ? anchor->window() : nullptr;
-    if (!window) return;
+    // Opening an open menu again would take its own focus for the one to return to.
+    if (!window || isOpen()) return;
     anchor_ = anchor;
     placement_ = placement;
     takesFocus_ = takeFocus;
@@ -128,7 +129,6 @@ void MenuPopup::open(QQuickItem* anchor, Placement placement, bool takeFocus) {
     barrier_->setParentItem(window->contentItem());
     barrier_->setZ(1e8);  // over the page, under nothing but tooltips
     barrier_->setVisible(true);
-    for (const auto& c : windowWatch_) disconnect(c);
     // A window that changes size leaves the menu nowhere in particular.
     windowWatch_ = {connect(window, &QQuickWindow::widthChanged, this, [this] { close(); }),
                     connect(window, &QQuickWindow::heightChanged, this, [this] { close(); })};
