@@ -1149,3 +1149,35 @@ class CupertinoSlider(Slider):
     """
 
     _type = 'CupertinoSlider'
+
+
+class AdaptiveCheckbox(Checkbox):
+    """A Checkbox that takes the iOS look on iOS and macOS when adaptive. Takes the
+    properties and events of Checkbox.
+    """
+
+    _type = 'AdaptiveCheckbox'
+
+
+class AdaptiveRadio(Radio):
+    """A Radio that takes the iOS look on iOS and macOS when adaptive. Takes the
+    properties and events of Radio.
+    """
+
+    _type = 'AdaptiveRadio'
+
+
+class AdaptiveSwitch(Switch):
+    """A Switch that takes the iOS look on iOS and macOS when adaptive. Takes the
+    properties and events of Switch.
+    """
+
+    _type = 'AdaptiveSwitch'
+
+
+class AdaptiveSlider(Slider):
+    """A Slider that takes the iOS look on iOS and macOS when adaptive. Takes the
+    properties and events of Slider.
+    """
+
+    _type = 'AdaptiveSlider'
