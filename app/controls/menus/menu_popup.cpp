@@ -10,13 +10,12 @@
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "menu_row.h"
-#include "utils/event_watch.h"
+#include "overlay_panel.h"
 
 namespace zuna {
 namespace {
 constexpr double kWindowEdge = 8;  // the menu keeps this far from the window's edges
 constexpr double kScrollBarWidth = 4;
-constexpr double kWheelStep = 48;  // one notch scrolls a row
 
 BoxDecoration fill(Color color, double radius = 0) {
     BoxDecoration d;
@@ -26,74 +25,36 @@ BoxDecoration fill(Color color, double radius = 0) {
 }
 }  // namespace
 
-// Covers the window under the menu: a press on it closes the menu and goes
-// no further, as does the wheel.
-class MenuBarrier final : public QQuickItem {
-public:
-    explicit MenuBarrier(std::function<void()> dismiss) : dismiss_(std::move(dismiss)) {
-        setAcceptedMouseButtons(Qt::AllButtons);
-        setAcceptTouchEvents(true);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
-        dismiss_();
-    }
-    void touchEvent(QTouchEvent* e) override {
-        e->accept();
-        if (e->type() == QEvent::TouchBegin) dismiss_();
-    }
-    void wheelEvent(QWheelEvent* e) override { e->accept(); }
-
-private:
-    std::function<void()> dismiss_;
-};
-
-// The menu itself: takes the keys while it has the focus, and the wheel.
-class MenuSurface final : public QQuickItem {
-public:
-    MenuSurface(QQuickItem* parent, MenuPopup& popup, std::function<void(double)> wheel)
-        : QQuickItem(parent), popup_(popup), wheel_(std::move(wheel)) {
-        setAcceptedMouseButtons(Qt::AllButtons);
-        setFlag(ItemIsFocusScope);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override { e->setAccepted(popup_.handleKey(e)); }
-    void wheelEvent(QWheelEvent* e) override {
-        wheel_(-e->angleDelta().y() / 120.0 * kWheelStep);
-        e->accept();
-    }
-    // Presses between rows land here and stay here.
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-
-private:
-    MenuPopup& popup_;
-    std::function<void(double)> wheel_;
-};
-
 struct MenuPopup::Row {
     explicit Row(QQuickItem* parent) : parts(parent) {}
     MenuRow parts;
     double top = 0, height = 0;
 };
 
-MenuPopup::MenuPopup(const Element& owner) : owner_(owner) {}
+MenuPopup::MenuPopup(const Element& owner) : owner_(owner), panel_(std::make_unique<OverlayPanel>()) {
+    panel_->onKey = [this](QKeyEvent* key) { return handleKey(key); };
+    panel_->onWheel = [this](double by) { scrollTo(scroll_ + by); };
+    panel_->onClosed = [this] {
+        if (onClosed) onClosed();
+    };
+}
 
 MenuPopup::~MenuPopup() {
     // The owner is going: no callbacks into it from the closing.
     onChosen = nullptr;
     onClosed = nullptr;
-    close();
+    panel_->close();
+    // The rows before the panel's items they live in.
+    rows_.clear();
+    panel_.reset();
 }
 
 QQuickItem* MenuPopup::surface() const {
-    return isOpen() ? surface_ : nullptr;
+    return isOpen() ? panel_->surface() : nullptr;
 }
 
 bool MenuPopup::isOpen() const {
-    return barrier_ && barrier_->isVisible();
+    return panel_->isOpen();
 }
 
 void MenuPopup::setLook(MenuLook look) {
@@ -109,65 +70,24 @@ void MenuPopup::setEntries(std::vector<MenuEntry> entries, int selected) {
 }
 
 void MenuPopup::open(QQuickItem* anchor, Placement placement, bool takeFocus) {
-    QQuickWindow* window = anchor ? anchor->window() : nullptr;
-    // Opening an open menu again would take its own focus for the one to return to.
-    if (!window || isOpen()) return;
-    anchor_ = anchor;
+    if (!panel_->open(anchor, takeFocus)) return;
     placement_ = placement;
-    takesFocus_ = takeFocus;
-    if (!barrier_) {
-        barrier_ = std::make_unique<MenuBarrier>([this] { close(); });
-        surface_ = new MenuSurface(barrier_.get(), *this, [this](double by) { scrollTo(scroll_ + by); });
-        background_ = new DecorationItem(surface_);
-        viewport_ = new QQuickItem(surface_);
+    if (!background_) {
+        QQuickItem* surface = panel_->surface();
+        background_ = new DecorationItem(surface);
+        viewport_ = new QQuickItem(surface);
         viewport_->setClip(true);
         column_ = new QQuickItem(viewport_);
         selectedLayer_ = new DecorationItem(column_);
         highlightLayer_ = new DecorationItem(column_);
-        scrollBar_ = new DecorationItem(surface_);
+        scrollBar_ = new DecorationItem(surface);
     }
-    barrier_->setParentItem(window->contentItem());
-    barrier_->setZ(1e8);  // over the page, under nothing but tooltips
-    barrier_->setVisible(true);
-    // A window that changes size leaves the menu nowhere in particular.
-    windowWatch_ = {connect(window, &QQuickWindow::widthChanged, this, [this] { close(); }),
-                    connect(window, &QQuickWindow::heightChanged, this, [this] { close(); })};
     highlighted_ = placement == Placement::OverSelected || takeFocus ? selected_ : -1;
     build();
-    barrier_->setAcceptedMouseButtons(takeFocus ? Qt::AllButtons : Qt::NoButton);
-    if (takeFocus) {
-        focusBefore_ = window->activeFocusItem();
-        surface_->forceActiveFocus(Qt::PopupFocusReason);
-    } else {
-        pressWatch_ = std::make_unique<EventWatch>([this](QObject*, QEvent* event) {
-            if (event->type() != QEvent::MouseButtonPress) return false;
-            const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
-            auto inside = [&at](QQuickItem* item) { return item && item->contains(item->mapFromScene(at)); };
-            if (!inside(surface_) && !inside(anchor_)) close();
-            return false;
-        });
-        window->installEventFilter(pressWatch_.get());
-    }
 }
 
 void MenuPopup::close() {
-    if (!isOpen() || closing_) return;
-    closing_ = true;
-    for (const auto& c : windowWatch_) disconnect(c);
-    windowWatch_.clear();
-    if (pressWatch_) {
-        // The filter may be what is closing the menu: it goes once that is over.
-        if (QQuickWindow* window = barrier_->window()) window->removeEventFilter(pressWatch_.get());
-        pressWatch_.release()->deleteLater();
-    }
-    const bool hadFocus = surface_->hasActiveFocus();
-    // The rows stay (hidden) until the next opening: the row being tapped
-    // is still handling its release.
-    barrier_->setVisible(false);
-    if (hadFocus && focusBefore_) focusBefore_->forceActiveFocus(Qt::PopupFocusReason);
-    focusBefore_ = nullptr;
-    closing_ = false;
-    if (onClosed) onClosed();
+    panel_->close();
 }
 
 void MenuPopup::build() {
@@ -215,14 +135,13 @@ void MenuPopup::layoutRows(double width) {
 }
 
 void MenuPopup::place() {
-    QQuickWindow* window = anchor_ ? anchor_->window() : nullptr;
-    if (!window) {
+    QQuickItem* anchorItem = panel_->anchor();
+    if (!anchorItem) {
         close();
         return;
     }
-    const QSizeF area = window->contentItem()->size();
-    barrier_->setSize(area);
-    const QRectF anchor = anchor_->mapRectToScene(QRectF(0, 0, anchor_->width(), anchor_->height()));
+    const QSizeF area = panel_->area()->size();
+    const QRectF anchor = anchorItem->mapRectToScene(QRectF(0, 0, anchorItem->width(), anchorItem->height()));
     const EdgeInsets& pad = look_.padding;
 
     // Width: fixed, or the widest row, at least the anchor's and the least width.
@@ -261,8 +180,9 @@ void MenuPopup::place() {
     double x = rtl ? anchor.right() - width : anchor.left();
     x = std::clamp(x, kWindowEdge, std::max(kWindowEdge, area.width() - kWindowEdge - width));
 
-    surface_->setPosition(QPointF(x, y));
-    surface_->setSize(QSizeF(width, height));
+    QQuickItem* surface = panel_->surface();
+    surface->setPosition(QPointF(x, y));
+    surface->setSize(QSizeF(width, height));
     background_->setDecoration(surfaceDecoration(look_.surface, Size{width, height}));
     background_->setBox(QRectF(0, 0, width, height));
     const double viewHeight = std::max(0.0, height - pad.top - pad.bottom);
@@ -287,7 +207,7 @@ void MenuPopup::scrollTo(double offset) {
         const double track = viewHeight;
         const double thumb = std::max(24.0, track * viewHeight / contentHeight_);
         const double top = viewport_->y() + (track - thumb) * (scroll_ / most);
-        const double x = owner_.context().rtl ? 2 : surface_->width() - kScrollBarWidth - 2;
+        const double x = owner_.context().rtl ? 2 : panel_->surface()->width() - kScrollBarWidth - 2;
         scrollBar_->setDecoration(fill(look_.label.color.value_or(Color::fromArgb(0xff000000)).withAlpha(0.3),
                                        kScrollBarWidth / 2));
         scrollBar_->setBox(QRectF(x, top, kScrollBarWidth, thumb));
@@ -366,13 +286,13 @@ bool MenuPopup::handleKey(QKeyEvent* key) {
             choose(highlighted_);
             return true;
         case Qt::Key_Space:
-            if (!takesFocus_ || highlighted_ < 0) return false;
+            if (!panel_->takesFocus() || highlighted_ < 0) return false;
             choose(highlighted_);
             return true;
         case Qt::Key_Escape: close(); return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: close(); return false;
-        default: return takesFocus_;  // a menu with the focus keeps every key from the page
+        default: return panel_->takesFocus();  // a menu with the focus keeps every key from the page
     }
 }
 

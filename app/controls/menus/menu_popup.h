@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,9 +17,7 @@ namespace zuna {
 
 class DecorationItem;
 class Element;
-class EventWatch;
-class MenuBarrier;
-class MenuSurface;
+class OverlayPanel;
 
 // One row of a pop-up menu.
 struct MenuEntry {
@@ -32,11 +29,10 @@ struct MenuEntry {
 
 // A menu over the window, beside the item it belongs to: it keeps within
 // the window, scrolls when too long, and is driven by pointer and keys
-// (arrows, Home, End, Page Up and Down, Enter, Escape). A press outside it
-// closes it and goes no further. The menu either takes the keyboard focus
-// or leaves it where it is (a field being typed into) and is given the
-// field's keys through handleKey(); such a menu lets presses outside it
-// through (to the field's caret), closing it unless they land on the anchor.
+// (arrows, Home, End, Page Up and Down, Enter, Escape). The menu either
+// takes the keyboard focus (and is modal) or leaves it where it is (a field
+// being typed into) and is given the field's keys through handleKey(); see
+// OverlayPanel for what a press outside does.
 class MenuPopup final : public QObject {
 public:
     explicit MenuPopup(const Element& owner);
@@ -89,24 +85,17 @@ private:
     std::vector<MenuEntry> entries_;
     int selected_ = -1;
     int highlighted_ = -1;
-    QPointer<QQuickItem> anchor_;
     Placement placement_ = Placement::Below;
-    bool takesFocus_ = false;
-    QPointer<QQuickItem> focusBefore_;
-    std::unique_ptr<MenuBarrier> barrier_;
-    MenuSurface* surface_ = nullptr;
+    std::unique_ptr<OverlayPanel> panel_;
     DecorationItem* background_ = nullptr;
     QQuickItem* viewport_ = nullptr;
     QQuickItem* column_ = nullptr;
     DecorationItem* highlightLayer_ = nullptr;
     DecorationItem* selectedLayer_ = nullptr;
     DecorationItem* scrollBar_ = nullptr;
-    std::vector<std::unique_ptr<Row>> rows_;  // before the items they live in go
+    std::vector<std::unique_ptr<Row>> rows_;  // go before the panel's items they live in
     double contentHeight_ = 0;
     double scroll_ = 0;
-    bool closing_ = false;
-    std::vector<QMetaObject::Connection> windowWatch_;
-    std::unique_ptr<EventWatch> pressWatch_;  // presses outside a menu that leaves the focus alone
 };
 
 }  // namespace zuna
