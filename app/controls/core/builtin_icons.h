@@ -10,6 +10,9 @@ inline constexpr int64_t kVisibilityIcon = 0x12103;      // Icons.VISIBILITY
 inline constexpr int64_t kVisibilityOffIcon = 0x12104;   // Icons.VISIBILITY_OFF
 inline constexpr int64_t kArrowDropDownIcon = 0x101c5;  // Icons.ARROW_DROP_DOWN
 inline constexpr int64_t kArrowDropUpIcon = 0x101cd;    // Icons.ARROW_DROP_UP
+inline constexpr int64_t kSearchIcon = 0x119ce;         // Icons.SEARCH
+inline constexpr int64_t kArrowBackIcon = 0x101a5;      // Icons.ARROW_BACK
+inline constexpr int64_t kCloseIcon = 0x10581;          // Icons.CLOSE
 inline constexpr int64_t kCupertinoClearIcon = 0x204d6;  // CupertinoIcons.XMARK_CIRCLE_FILL
 
 }  // namespace zuna

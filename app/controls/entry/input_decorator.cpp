@@ -31,13 +31,6 @@ constexpr double kAffixGap = 2;         // between prefix or suffix and the text
 constexpr int kFloatMs = 167;
 constexpr double kDisabled = 0.38;
 
-Color blend(Color under, Color over) {
-    const double a = over.a + under.a * (1 - over.a);
-    if (a <= 0) return {};
-    auto mix = [&](double o, double u) { return (o * over.a + u * under.a * (1 - over.a)) / a; };
-    return {a, mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
-}
-
 TextStyle withColor(TextStyle style, Color color, const std::optional<TextStyle>& given) {
     style.color = color;
     return given ? style.mergedWith(*given) : style;
@@ -137,7 +130,7 @@ void InputDecorator::apply(const Element& owner, const InputDecoration& d, const
         else if (s.focused && (d.focusedBgcolor || d.focusColor)) fill_ = *(d.focusedBgcolor ? d.focusedBgcolor : d.focusColor);
         else if (d.bgcolor) fill_ = *d.bgcolor;
         if (s.disabled) fill_ = onSurface.withAlpha(0.04);
-        else if (s.hovered && !s.focused) fill_ = d.hoverColor ? *d.hoverColor : blend(fill_, onSurface.withAlpha(0.08));
+        else if (s.hovered && !s.focused) fill_ = d.hoverColor ? *d.hoverColor : fill_.overlaid(onSurface.withAlpha(0.08));
     }
 
     const TextStyle input = inputStyle(owner);

@@ -10,6 +10,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/key_labels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_listener_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/one_line_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_bar_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_field_control.cpp
 )

@@ -53,7 +53,14 @@ private:
     OverlayPanel& panel_;
 };
 
-OverlayPanel::OverlayPanel() = default;
+OverlayPanel::OverlayPanel()
+    : barrier_(std::make_unique<OverlayBarrier>([this] {
+          if (onPressOutside) onPressOutside();
+          close();
+      })),
+      surface_(new OverlaySurface(barrier_.get(), *this)) {
+    barrier_->setVisible(false);
+}
 
 OverlayPanel::~OverlayPanel() {
     // The owner is going: no callbacks into it from the closing.
@@ -63,7 +70,7 @@ OverlayPanel::~OverlayPanel() {
 }
 
 bool OverlayPanel::isOpen() const {
-    return barrier_ && barrier_->isVisible();
+    return barrier_->isVisible() && barrier_->parentItem();
 }
 
 QQuickItem* OverlayPanel::surface() const {
@@ -80,13 +87,6 @@ bool OverlayPanel::open(QQuickItem* anchor, bool takeFocus) {
     if (!window || isOpen()) return false;
     anchor_ = anchor;
     takesFocus_ = takeFocus;
-    if (!barrier_) {
-        barrier_ = std::make_unique<OverlayBarrier>([this] {
-            if (onPressOutside) onPressOutside();
-            close();
-        });
-        surface_ = new OverlaySurface(barrier_.get(), *this);
-    }
     barrier_->setParentItem(window->contentItem());
     barrier_->setZ(1e8);  // over the page, under nothing but tooltips
     barrier_->setSize(window->contentItem()->size());

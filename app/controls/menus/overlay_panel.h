@@ -35,6 +35,7 @@ public:
     bool takesFocus() const { return takesFocus_; }
     QQuickItem* anchor() const { return anchor_; }
 
+    // Where the owner's items go; there from the start, shown while open.
     QQuickItem* surface() const;
     // The window's page area that the panel may cover.
     QQuickItem* area() const;

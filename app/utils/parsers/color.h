@@ -23,6 +23,13 @@ struct Color {
         return (byteOf(a) << 24) | (byteOf(r) << 16) | (byteOf(g) << 8) | byteOf(b);
     }
     constexpr Color withAlpha(double alpha) const { return {alpha, r, g, b}; }
+    // That colour laid over this one (a state layer over a surface).
+    constexpr Color overlaid(Color over) const {
+        const double alpha = over.a + a * (1 - over.a);
+        if (alpha <= 0) return {};
+        auto mix = [&](double o, double u) { return (o * over.a + u * a * (1 - over.a)) / alpha; };
+        return {alpha, mix(over.r, r), mix(over.g, g), mix(over.b, b)};
+    }
 
     friend bool operator==(const Color&, const Color&) = default;
 

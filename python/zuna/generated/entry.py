@@ -1480,3 +1480,208 @@ class AutoComplete(Control):
         'on_animation_end': 'EventHandler',
         'on_size_change': 'EventHandler',
     }
+
+
+class SearchBar(Focusable, Control):
+    """A search bar that opens a search view with suggestions:
+    SearchBar(bar_hint_text="Search products", controls=[ListTile(...)],
+    on_change=...).
+
+    Properties:
+        value (text): The text; the client writes what the user types back before
+            on_change. Default ''.
+        controls (list of controls): The suggestions the open view lists.
+        bar_hint_text (text): The bar's hint while it has no text.
+        bar_hint_text_style (text style): The bar hint's style.
+        bar_text_style (text style): The bar text's style.
+        bar_bgcolor (colour, or map from state to colour): The bar's colour (the
+            surface container's).
+        bar_overlay_color (colour, or map from state to colour): The bar's hover and
+            press layer.
+        bar_shadow_color (colour, or map from state to colour): The bar's shadow
+            colour.
+        bar_elevation (number, or map from state to number): The bar's elevation (6).
+        bar_border_side (border side, or map from state to one): The bar's outline.
+        bar_size_constraints (size constraints): The bar's size limits (56 high at
+            least).
+        bar_scroll_padding (insets): Space kept around the bar when scrolled into view.
+        bar_leading (control): At the bar's start (a search icon).
+        bar_trailing (list of controls): At the bar's end.
+        view_hint_text (text): The view's hint while it has no text.
+        view_hint_text_style (text style): The view hint's style.
+        view_header_text_style (text style): The view's text style.
+        view_header_height (number): The view header's height (56).
+        view_bgcolor (colour): The view's colour.
+        view_elevation (number): The view's elevation (6).
+        view_side (border side): The view's outline.
+        view_shape (outlined shape): The view's shape (corners of 28).
+        view_padding (insets): Space around the view's suggestions.
+        view_bar_padding (insets): Space around the view's header.
+        view_size_constraints (size constraints): The view's size limits.
+        view_leading (control): At the view header's start (a back arrow that closes
+            the view).
+        view_trailing (list of controls): At the view header's end (a button that
+            clears the text).
+        divider_color (colour): The line under the view's header.
+        shrink_wrap (bool): The view is as tall as its suggestions. Default False.
+        full_screen (bool): The view covers the window. Default False.
+        capitalization (TextCapitalization): As for TextField.
+        keyboard_type (text): The on-screen keyboard's kind; a hint on the desktop.
+            Default 'text'.
+        focus (any value): A new value (any) gives the bar the keyboard focus.
+        blur (any value): A new value (any) takes the keyboard focus from the bar.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_change (text): The user changed the text; data is the new text (value is
+            already written back).
+        on_submit (text): Enter in the view; data is the text (value is already written
+            back).
+        on_tap: The bar was tapped.
+        on_tap_outside_bar: A press landed outside the focused bar.
+        on_tap_outside_view: A press landed outside the open view (which closes it).
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'SearchBar'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bar_bgcolor', 'bar_border_side', 'bar_elevation', 'bar_hint_text', 'bar_hint_text_style', 'bar_leading', 'bar_overlay_color', 'bar_scroll_padding', 'bar_shadow_color', 'bar_size_constraints', 'bar_text_style', 'bar_trailing', 'blur', 'bottom', 'capitalization', 'col', 'controls', 'disabled', 'divider_color', 'expand', 'expand_loose', 'flip', 'focus', 'full_screen', 'height', 'key', 'keyboard_type', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'shrink_wrap', 'size_change_interval', 'tooltip', 'top', 'transform', 'value', 'view_bar_padding', 'view_bgcolor', 'view_elevation', 'view_header_height', 'view_header_text_style', 'view_hint_text', 'view_hint_text_style', 'view_leading', 'view_padding', 'view_shape', 'view_side', 'view_size_constraints', 'view_trailing', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change', 'submit', 'tap', 'tap_outside_bar', 'tap_outside_view'])
+    _child_lists = ('controls', 'bar_trailing', 'view_trailing')
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'value': 'str',
+        'bar_hint_text': 'str',
+        'bar_hint_text_style': 'TextStyleValue',
+        'bar_text_style': 'TextStyleValue',
+        'bar_bgcolor': 'StateColorValue',
+        'bar_overlay_color': 'StateColorValue',
+        'bar_shadow_color': 'StateColorValue',
+        'bar_elevation': 'StateNumberValue',
+        'bar_border_side': 'Mapping[str, Any]',
+        'bar_size_constraints': 'Mapping[str, Any]',
+        'bar_scroll_padding': 'InsetsValue',
+        'bar_leading': 'Control',
+        'bar_trailing': 'Sequence[Control]',
+        'view_hint_text': 'str',
+        'view_hint_text_style': 'TextStyleValue',
+        'view_header_text_style': 'TextStyleValue',
+        'view_header_height': 'float',
+        'view_bgcolor': 'ColorValue',
+        'view_elevation': 'float',
+        'view_side': 'Mapping[str, Any]',
+        'view_shape': 'Mapping[str, Any]',
+        'view_padding': 'InsetsValue',
+        'view_bar_padding': 'InsetsValue',
+        'view_size_constraints': 'Mapping[str, Any]',
+        'view_leading': 'Control',
+        'view_trailing': 'Sequence[Control]',
+        'divider_color': 'ColorValue',
+        'shrink_wrap': 'bool',
+        'full_screen': 'bool',
+        'capitalization': 'TextCapitalization | str',
+        'keyboard_type': 'str',
+        'focus': 'Any',
+        'blur': 'Any',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_change': 'EventHandler',
+        'on_submit': 'EventHandler',
+        'on_tap': 'EventHandler',
+        'on_tap_outside_bar': 'EventHandler',
+        'on_tap_outside_view': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+    async def open_view(self) -> None:
+        """Opens the search view unless it is open.
+        """
+        return await self.invoke_method('open_view', method_args())
+
+    async def close_view(self, text: str | None = None) -> None:
+        """Stores the text as the value and closes the open view.
+        """
+        return await self.invoke_method('close_view', method_args(text=text))

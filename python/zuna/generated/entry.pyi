@@ -1175,3 +1175,158 @@ class AutoComplete(Control):
     badge: BadgeValue | None
     size_change_interval: int | None
     suggestions: Sequence[Any] | None
+
+class SearchBar(Focusable, Control):
+    def __init__(
+        self,
+        controls: Sequence[Control] | None = None,
+        *,
+        value: str | None = None,
+        bar_hint_text: str | None = None,
+        bar_hint_text_style: TextStyleValue | None = None,
+        bar_text_style: TextStyleValue | None = None,
+        bar_bgcolor: StateColorValue | None = None,
+        bar_overlay_color: StateColorValue | None = None,
+        bar_shadow_color: StateColorValue | None = None,
+        bar_elevation: StateNumberValue | None = None,
+        bar_border_side: Mapping[str, Any] | None = None,
+        bar_size_constraints: Mapping[str, Any] | None = None,
+        bar_scroll_padding: InsetsValue | None = None,
+        bar_leading: Control | None = None,
+        bar_trailing: Sequence[Control] | None = None,
+        view_hint_text: str | None = None,
+        view_hint_text_style: TextStyleValue | None = None,
+        view_header_text_style: TextStyleValue | None = None,
+        view_header_height: float | None = None,
+        view_bgcolor: ColorValue | None = None,
+        view_elevation: float | None = None,
+        view_side: Mapping[str, Any] | None = None,
+        view_shape: Mapping[str, Any] | None = None,
+        view_padding: InsetsValue | None = None,
+        view_bar_padding: InsetsValue | None = None,
+        view_size_constraints: Mapping[str, Any] | None = None,
+        view_leading: Control | None = None,
+        view_trailing: Sequence[Control] | None = None,
+        divider_color: ColorValue | None = None,
+        shrink_wrap: bool | None = None,
+        full_screen: bool | None = None,
+        capitalization: TextCapitalization | str | None = None,
+        keyboard_type: str | None = None,
+        focus: Any | None = None,
+        blur: Any | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_submit: EventHandler | None = None,
+        on_tap: EventHandler | None = None,
+        on_tap_outside_bar: EventHandler | None = None,
+        on_tap_outside_view: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    value: str | None
+    bar_hint_text: str | None
+    bar_hint_text_style: TextStyleValue | None
+    bar_text_style: TextStyleValue | None
+    bar_bgcolor: StateColorValue | None
+    bar_overlay_color: StateColorValue | None
+    bar_shadow_color: StateColorValue | None
+    bar_elevation: StateNumberValue | None
+    bar_border_side: Mapping[str, Any] | None
+    bar_size_constraints: Mapping[str, Any] | None
+    bar_scroll_padding: InsetsValue | None
+    bar_leading: Control | None
+    bar_trailing: Sequence[Control] | None
+    view_hint_text: str | None
+    view_hint_text_style: TextStyleValue | None
+    view_header_text_style: TextStyleValue | None
+    view_header_height: float | None
+    view_bgcolor: ColorValue | None
+    view_elevation: float | None
+    view_side: Mapping[str, Any] | None
+    view_shape: Mapping[str, Any] | None
+    view_padding: InsetsValue | None
+    view_bar_padding: InsetsValue | None
+    view_size_constraints: Mapping[str, Any] | None
+    view_leading: Control | None
+    view_trailing: Sequence[Control] | None
+    divider_color: ColorValue | None
+    shrink_wrap: bool | None
+    full_screen: bool | None
+    capitalization: TextCapitalization | str | None
+    keyboard_type: str | None
+    focus: Any | None
+    blur: Any | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    controls: Sequence[Control] | None
+    async def open_view(self) -> None: ...
+    async def close_view(self, text: str | None = None) -> None: ...
