@@ -10,7 +10,7 @@ from zuna import Segment, SegmentedButton
 from zuna import Checkbox, Radio, RadioGroup, RangeSlider, Slider, Switch
 from zuna import CupertinoCheckbox, CupertinoRadio, CupertinoSlider, CupertinoSwitch
 from zuna import CupertinoTextField, TextField
-from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption
+from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption, SearchBar
 from zuna import ListView
 from zuna.page import View
 
@@ -105,7 +105,28 @@ def choices():
                     AutoComplete(suggestions=[{"key": f.lower(), "value": f} for f in fruit],
                                  on_select=picked)], spacing=4, tight=True),
         ], spacing=12, wrap=True),
+        search_bar(fruit, picked),
         shown)
+
+
+def search_bar(fruit, picked):
+    """A search bar whose view lists the fruit matching what is typed; a click takes one."""
+    def choose(name):
+        async def chosen(e):
+            await bar.close_view(text=name)
+        return chosen
+
+    def rows(text):
+        return [Container(Text(f), padding=12, on_click=choose(f), ink=True)
+                for f in fruit if text.lower() in f.lower()]
+
+    def typed(e):
+        bar.controls = rows(e.data)
+        bar.update()
+
+    bar = SearchBar(rows(""), bar_hint_text="Search fruit", view_hint_text="Type a fruit",
+                    on_change=typed, on_submit=picked)
+    return bar
 
 
 def main(page):

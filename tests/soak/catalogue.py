@@ -235,6 +235,16 @@ TYPES = [
     ControlType("AutoComplete", 1, {}, {
         "suggestions": "any", "value": "text", "suggestions_max_height": "number",
         "on_change": "flag", "on_select": "flag"}),
+    ControlType("SearchBar", 1, {"controls": LIST, "bar_leading": ONE, "bar_trailing": LIST,
+                                 "view_leading": ONE, "view_trailing": LIST}, {
+        "value": "text", "bar_hint_text": "text", "bar_text_style": "text_style",
+        "bar_bgcolor": "state_colour", "bar_elevation": "number", "view_hint_text": "text",
+        "view_header_height": "number", "view_bgcolor": "colour", "view_elevation": "number",
+        "view_padding": "insets", "divider_color": "colour", "shrink_wrap": "flag", "full_screen": "flag",
+        "capitalization": "capitalization", "autofocus": "flag", "focus": "any", "blur": "any",
+        "on_change": "flag", "on_submit": "flag", "on_tap": "flag", "on_tap_outside_bar": "flag",
+        "on_tap_outside_view": "flag", "on_focus": "flag", "on_blur": "flag"},
+        {"open_view": "none", "close_view": "close_view", "focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {
@@ -283,6 +293,7 @@ _BAD_RATIOS = [0, -1, math.nan, math.inf, 1e308, 100, "2", 10]
 
 METHOD_ARGS = {
     "none": Kind([None, {}], [5, "x", [1]]),
+    "close_view": Kind([{"text": "Apple"}, {"text": ""}, {}], [{"text": 5}, "x", {"text": "é" * 5000}]),
     "any_args": Kind([None, {"orientations": ["portrait"]}], [{"orientations": 5}]),
     "screenshot": Kind([{"delay": d, "pixel_ratio": r} for d in _DELAYS for r in _RATIOS],
                        [{"delay": d} for d in _BAD_DELAYS] + [{"pixel_ratio": r} for r in _BAD_RATIOS]
