@@ -6,7 +6,7 @@
 from zuna import Column, Container, Icon, Icons, Row, Stack, Text, TextSpan
 from zuna import Card, Divider, ResponsiveRow
 from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextButton
-from zuna import Segment, SegmentedButton
+from zuna import Chip, Segment, SegmentedButton
 from zuna import Checkbox, Radio, RadioGroup, RangeSlider, Slider, Switch
 from zuna import CupertinoCheckbox, CupertinoRadio, CupertinoSlider, CupertinoSwitch
 from zuna import CupertinoTextField, TextField
@@ -76,6 +76,26 @@ def form():
         Row([FilledButton("Save", icon=Icons.SAVE, on_click=save),
              OutlinedButton("Clear", on_click=clear)], spacing=8),
         summary)
+
+
+def chips():
+    """Category filters that toggle, and removable customer tags."""
+    shown = Text("All categories", color="onsurfacevariant")
+
+    def filtered(e):
+        picked = [c.label for c in filters.controls if c.selected]
+        shown.value = ", ".join(picked) if picked else "All categories"
+        shown.update()
+
+    def removed(e):
+        tags.controls.remove(e.control)
+        tags.update()
+
+    filters = Row([Chip(name, on_select=filtered) for name in ("Drinks", "Bakery", "Fruit", "Dairy")],
+                  spacing=8, wrap=True)
+    tags = Row([Chip(name, leading=Icon(Icons.PERSON, size=18), on_delete=removed)
+                for name in ("Regular", "Wholesale")], spacing=8, wrap=True)
+    return Column([filters, shown, tags], spacing=8)
 
 
 def choices():
@@ -167,6 +187,7 @@ def main(page):
             FilledTonalButton("Hold"), Button("Discount"), OutlinedButton("Cancel"),
             TextButton("Receipt"), FilledButton("Void", disabled=True),
         ], spacing=8, wrap=True)),
+        section("Chips", chips()),
         section("Selection", Row([
             Checkbox("Gift receipt", value=True), Switch("Print", value=True),
             RadioGroup(Row([Radio("Cash", value="cash"), Radio("Card", value="card")], spacing=0, tight=True),

@@ -245,6 +245,13 @@ TYPES = [
         "on_change": "flag", "on_submit": "flag", "on_tap": "flag", "on_tap_outside_bar": "flag",
         "on_tap_outside_view": "flag", "on_focus": "flag", "on_blur": "flag"},
         {"open_view": "none", "close_view": "close_view", "focus": "none"}),
+    ControlType("Chip", 2, {"label": ONE, "leading": ONE, "delete_icon": ONE}, {
+        "label": "text", "selected": "flag", "show_checkmark": "flag", "bgcolor": "colour",
+        "selected_color": "colour", "disabled_color": "colour", "color": "state_colour",
+        "check_color": "colour", "delete_icon_color": "colour", "elevation": "number",
+        "elevation_on_click": "number", "padding": "insets", "label_padding": "insets",
+        "label_text_style": "text_style", "autofocus": "flag", "on_click": "flag", "on_select": "flag",
+        "on_delete": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -806,3 +806,180 @@ class SegmentedButton(Control):
         'on_animation_end': 'EventHandler',
         'on_size_change': 'EventHandler',
     }
+
+
+class Chip(Focusable, Control):
+    """A compact choice, filter or action: Chip("Drinks", on_select=...) toggles,
+    Chip("Ana", on_delete=...) can be removed.
+
+    Properties:
+        label (text or control): The label (required).
+        leading (control): Before the label (an icon or an avatar).
+        selected (bool): Selected (with on_select); written back before on_select.
+            Default False.
+        show_checkmark (bool): A selected chip shows a check mark before its label.
+            Default True.
+        bgcolor (colour): The chip's colour while not selected.
+        selected_color (colour): The chip's colour while selected.
+        disabled_color (colour): The chip's colour while disabled.
+        color (colour, or map from state to colour): The chip's colour by state, over
+            the others.
+        check_color (colour): The check mark's colour.
+        delete_icon (control): The delete button's icon (a cross).
+        delete_icon_color (colour): The delete icon's colour.
+        delete_button_tooltip (text): The delete button's tooltip.
+        shadow_color (colour): The shadow's colour.
+        selected_shadow_color (colour): The shadow's colour while selected.
+        elevation (number): The chip's elevation (0).
+        elevation_on_click (number): The elevation while pressed.
+        padding (insets): Space around the chip's content.
+        label_padding (insets): Space around the label.
+        label_text_style (text style): The label's style.
+        shape (outlined shape): The chip's shape (corners of 8).
+        border_side (border side): The chip's outline.
+        clip_behavior (ClipBehavior): Clips the content to the shape.
+        visual_density (any value): Tighter or looser (the desktop's is standard).
+        mouse_cursor (mouse cursor): The pointer's shape over the chip.
+        leading_size_constraints (size constraints): The leading control's size limits.
+        delete_icon_size_constraints (size constraints): The delete icon's size limits.
+        enable_animation_style (any value): How enabling animates.
+        select_animation_style (any value): How selecting animates.
+        leading_drawer_animation_style (any value): How the leading part comes and
+            goes.
+        delete_drawer_animation_style (any value): How the delete button comes and
+            goes.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The chip was pressed (not with on_select).
+        on_select (bool): The chip was toggled; data is the new selected flag (already
+            written back).
+        on_delete: The delete button was pressed.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'Chip'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bgcolor', 'border_side', 'bottom', 'check_color', 'clip_behavior', 'col', 'color', 'delete_button_tooltip', 'delete_drawer_animation_style', 'delete_icon', 'delete_icon_color', 'delete_icon_size_constraints', 'disabled', 'disabled_color', 'elevation', 'elevation_on_click', 'enable_animation_style', 'expand', 'expand_loose', 'flip', 'height', 'key', 'label', 'label_padding', 'label_text_style', 'leading', 'leading_drawer_animation_style', 'leading_size_constraints', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'select_animation_style', 'selected', 'selected_color', 'selected_shadow_color', 'shadow_color', 'shape', 'show_checkmark', 'size_change_interval', 'tooltip', 'top', 'transform', 'visible', 'visual_density', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'delete', 'focus', 'select', 'size_change'])
+    _positional = ('label',)
+    _hints = {
+        'label': 'str | Control',
+        'leading': 'Control',
+        'selected': 'bool',
+        'show_checkmark': 'bool',
+        'bgcolor': 'ColorValue',
+        'selected_color': 'ColorValue',
+        'disabled_color': 'ColorValue',
+        'color': 'StateColorValue',
+        'check_color': 'ColorValue',
+        'delete_icon': 'Control',
+        'delete_icon_color': 'ColorValue',
+        'delete_button_tooltip': 'str',
+        'shadow_color': 'ColorValue',
+        'selected_shadow_color': 'ColorValue',
+        'elevation': 'float',
+        'elevation_on_click': 'float',
+        'padding': 'InsetsValue',
+        'label_padding': 'InsetsValue',
+        'label_text_style': 'TextStyleValue',
+        'shape': 'Mapping[str, Any]',
+        'border_side': 'Mapping[str, Any]',
+        'clip_behavior': 'ClipBehavior | str',
+        'visual_density': 'Any',
+        'mouse_cursor': 'str',
+        'leading_size_constraints': 'Mapping[str, Any]',
+        'delete_icon_size_constraints': 'Mapping[str, Any]',
+        'enable_animation_style': 'Any',
+        'select_animation_style': 'Any',
+        'leading_drawer_animation_style': 'Any',
+        'delete_drawer_animation_style': 'Any',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_select': 'EventHandler',
+        'on_delete': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }

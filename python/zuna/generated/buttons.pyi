@@ -587,3 +587,146 @@ class SegmentedButton(Control):
     badge: BadgeValue | None
     size_change_interval: int | None
     segments: Sequence[Control] | None
+
+class Chip(Focusable, Control):
+    def __init__(
+        self,
+        label: str | Control | None = None,
+        *,
+        leading: Control | None = None,
+        selected: bool | None = None,
+        show_checkmark: bool | None = None,
+        bgcolor: ColorValue | None = None,
+        selected_color: ColorValue | None = None,
+        disabled_color: ColorValue | None = None,
+        color: StateColorValue | None = None,
+        check_color: ColorValue | None = None,
+        delete_icon: Control | None = None,
+        delete_icon_color: ColorValue | None = None,
+        delete_button_tooltip: str | None = None,
+        shadow_color: ColorValue | None = None,
+        selected_shadow_color: ColorValue | None = None,
+        elevation: float | None = None,
+        elevation_on_click: float | None = None,
+        padding: InsetsValue | None = None,
+        label_padding: InsetsValue | None = None,
+        label_text_style: TextStyleValue | None = None,
+        shape: Mapping[str, Any] | None = None,
+        border_side: Mapping[str, Any] | None = None,
+        clip_behavior: ClipBehavior | str | None = None,
+        visual_density: Any | None = None,
+        mouse_cursor: str | None = None,
+        leading_size_constraints: Mapping[str, Any] | None = None,
+        delete_icon_size_constraints: Mapping[str, Any] | None = None,
+        enable_animation_style: Any | None = None,
+        select_animation_style: Any | None = None,
+        leading_drawer_animation_style: Any | None = None,
+        delete_drawer_animation_style: Any | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_select: EventHandler | None = None,
+        on_delete: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    leading: Control | None
+    selected: bool | None
+    show_checkmark: bool | None
+    bgcolor: ColorValue | None
+    selected_color: ColorValue | None
+    disabled_color: ColorValue | None
+    color: StateColorValue | None
+    check_color: ColorValue | None
+    delete_icon: Control | None
+    delete_icon_color: ColorValue | None
+    delete_button_tooltip: str | None
+    shadow_color: ColorValue | None
+    selected_shadow_color: ColorValue | None
+    elevation: float | None
+    elevation_on_click: float | None
+    padding: InsetsValue | None
+    label_padding: InsetsValue | None
+    label_text_style: TextStyleValue | None
+    shape: Mapping[str, Any] | None
+    border_side: Mapping[str, Any] | None
+    clip_behavior: ClipBehavior | str | None
+    visual_density: Any | None
+    mouse_cursor: str | None
+    leading_size_constraints: Mapping[str, Any] | None
+    delete_icon_size_constraints: Mapping[str, Any] | None
+    enable_animation_style: Any | None
+    select_animation_style: Any | None
+    leading_drawer_animation_style: Any | None
+    delete_drawer_animation_style: Any | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    label: str | Control | None
