@@ -9,6 +9,7 @@ from zuna import Button, FilledButton, FilledTonalButton, OutlinedButton, TextBu
 from zuna import Chip, Segment, SegmentedButton
 from zuna import Checkbox, Radio, RadioGroup, RangeSlider, Slider, Switch
 from zuna import CupertinoCheckbox, CupertinoRadio, CupertinoSlider, CupertinoSwitch
+from zuna import CupertinoSegmentedButton, CupertinoSlidingSegmentedButton
 from zuna import CupertinoTextField, TextField
 from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption, SearchBar
 from zuna import ListView
@@ -47,6 +48,8 @@ def form():
     slot = RadioGroup(Row([CupertinoRadio("Morning", value="am"), CupertinoRadio("Evening", value="pm")],
                           spacing=0, tight=True), value="am")
     volume = CupertinoSlider(0.6, expand=True)
+    size = CupertinoSegmentedButton([Text("Small"), Text("Medium"), Text("Large")], selected_index=1)
+    period = CupertinoSlidingSegmentedButton([Text("Day"), Text("Week"), Text("Month")])
     delivery = SegmentedButton([Segment("pickup", label="Pickup"), Segment("courier", label="Courier"),
                                 Segment("post", label="Post")], selected=["pickup"])
     summary = Text("Nothing saved yet", color="onsurfacevariant")
@@ -73,6 +76,7 @@ def form():
         Row([Text("Opening hours"), hours], spacing=8),
         Row([express, bag, slot], spacing=16, wrap=True),
         Row([Text("Volume"), volume], spacing=8),
+        Row([size, period], spacing=16, wrap=True),
         Row([FilledButton("Save", icon=Icons.SAVE, on_click=save),
              OutlinedButton("Clear", on_click=clear)], spacing=8),
         summary)

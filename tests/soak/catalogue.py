@@ -252,6 +252,12 @@ TYPES = [
         "elevation_on_click": "number", "padding": "insets", "label_padding": "insets",
         "label_text_style": "text_style", "autofocus": "flag", "on_click": "flag", "on_select": "flag",
         "on_delete": "flag", "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
+    ControlType("CupertinoSegmentedButton", 1, {"controls": LIST}, {
+        "selected_index": "int", "selected_color": "colour", "unselected_color": "colour",
+        "border_color": "colour", "click_color": "colour", "padding": "insets", "on_change": "flag"}),
+    ControlType("CupertinoSlidingSegmentedButton", 1, {"controls": LIST}, {
+        "selected_index": "int", "bgcolor": "colour", "thumb_color": "colour", "padding": "insets",
+        "on_change": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

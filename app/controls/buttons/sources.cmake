@@ -7,6 +7,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chip_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chip_look.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cupertino_button_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cupertino_segments_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/floating_action_button_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_look.cpp

@@ -983,3 +983,237 @@ class Chip(Focusable, Control):
         'on_focus': 'EventHandler',
         'on_blur': 'EventHandler',
     }
+
+
+class CupertinoSegmentedButton(Control):
+    """An iOS-style row of segments, the selected one filled with the accent:
+    CupertinoSegmentedButton([Text("Cash"), Text("Card")], selected_index=0,
+    on_change=...).
+
+    Properties:
+        controls (list of controls): The segments' content, in order.
+        selected_index (int): The selected segment; written back before on_change.
+            Default 0.
+        selected_color (colour): The selected segment's fill and the border (the iOS
+            accent).
+        unselected_color (colour): The other segments' fill.
+        border_color (colour): The border and the lines between segments.
+        click_color (colour): A segment's fill while pressed.
+        padding (insets): Space around the row.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_change (int): A segment was chosen; data is its index (selected_index is
+            already written back).
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'CupertinoSegmentedButton'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'border_color', 'bottom', 'click_color', 'col', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected_color', 'selected_index', 'size_change_interval', 'tooltip', 'top', 'transform', 'unselected_color', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'selected_index': 'int',
+        'selected_color': 'ColorValue',
+        'unselected_color': 'ColorValue',
+        'border_color': 'ColorValue',
+        'click_color': 'ColorValue',
+        'padding': 'InsetsValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }
+
+
+class CupertinoSlidingSegmentedButton(Control):
+    """An iOS-style segment picker whose white thumb slides under the selected segment:
+    CupertinoSlidingSegmentedButton([Text("Day"), Text("Week")], on_change=...).
+
+    Properties:
+        controls (list of controls): The segments' content, in order.
+        selected_index (int): The selected segment; written back before on_change.
+            Default 0.
+        bgcolor (colour): The track's colour.
+        thumb_color (colour): The thumb's colour (white).
+        padding (insets): Space between the track's edge and the segments (2).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_change (int): A segment was chosen; data is its index (selected_index is
+            already written back).
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'CupertinoSlidingSegmentedButton'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bgcolor', 'bottom', 'col', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'padding', 'right', 'rotate', 'rtl', 'scale', 'selected_index', 'size_change_interval', 'thumb_color', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'selected_index': 'int',
+        'bgcolor': 'ColorValue',
+        'thumb_color': 'ColorValue',
+        'padding': 'InsetsValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }

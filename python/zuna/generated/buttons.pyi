@@ -730,3 +730,181 @@ class Chip(Focusable, Control):
     size_change_interval: int | None
     autofocus: bool | None
     label: str | Control | None
+
+class CupertinoSegmentedButton(Control):
+    def __init__(
+        self,
+        controls: Sequence[Control] | None = None,
+        *,
+        selected_index: int | None = None,
+        selected_color: ColorValue | None = None,
+        unselected_color: ColorValue | None = None,
+        border_color: ColorValue | None = None,
+        click_color: ColorValue | None = None,
+        padding: InsetsValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_index: int | None
+    selected_color: ColorValue | None
+    unselected_color: ColorValue | None
+    border_color: ColorValue | None
+    click_color: ColorValue | None
+    padding: InsetsValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    controls: Sequence[Control] | None
+
+class CupertinoSlidingSegmentedButton(Control):
+    def __init__(
+        self,
+        controls: Sequence[Control] | None = None,
+        *,
+        selected_index: int | None = None,
+        bgcolor: ColorValue | None = None,
+        thumb_color: ColorValue | None = None,
+        padding: InsetsValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    selected_index: int | None
+    bgcolor: ColorValue | None
+    thumb_color: ColorValue | None
+    padding: InsetsValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    controls: Sequence[Control] | None
