@@ -1,12 +1,16 @@
 #include "radio_control.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 
 #include "controls/core/build_owner.h"
+#include "controls/core/control_host.h"
+#include "controls/core/element.h"
 #include "radio_item.h"
 #include "radio_look.h"
 #include "toggle_row.h"
 #include "utils/error.h"
+#include "utils/event_watch.h"
 #include "utils/parsers/mouse_cursor.h"
 #include "utils/theme/theme.h"
 
@@ -20,6 +24,26 @@ ControlPtr enclosingGroup(const Control& radio) {
         if (c->type() == "RadioGroup") return c;
     }
     return nullptr;
+}
+
+bool isRadio(const Control& c) {
+    return c.type() == "Radio" || c.type() == "CupertinoRadio" || c.type() == "AdaptiveRadio";
+}
+
+// The visible radios of a group in the order the tree holds them; those of
+// a group inside it belong to that one.
+void collectRadios(const Value& value, std::vector<ControlPtr>& out) {
+    if (value.isControl()) {
+        const Control& c = value.control();
+        if (!c.visible()) return;
+        if (isRadio(c)) out.push_back(value.controlPtr());
+        if (c.type() == "RadioGroup") return;
+        for (const auto& [key, child] : c.properties()) collectRadios(child, out);
+    } else if (value.isList()) {
+        for (const Value& item : value.list()) collectRadios(item, out);
+    } else if (value.isMap()) {
+        for (const auto& [key, item] : value.map()) collectRadios(item, out);
+    }
 }
 
 // Values are compared as the program wrote them; numbers and texts alike
@@ -37,9 +61,14 @@ RadioControl::RadioControl(ControlPtr control, const BuildContext& context, Sele
                                        design == SelectionDesign::Cupertino ? "CupertinoRadio" : "Radio")),
       radio_(new RadioItem(row_->indicator())) {
     row_->onStates([this] { showStates(); });
+    keys_ = std::make_unique<EventWatch>([this](QObject*, QEvent* event) {
+        return event->type() == QEvent::KeyPress && arrow(static_cast<QKeyEvent*>(event)->key());
+    });
+    row_->item()->installEventFilter(keys_.get());
 }
 
 RadioControl::~RadioControl() {
+    row_->item()->removeEventFilter(keys_.get());
     watch(nullptr);
 }
 
@@ -87,6 +116,38 @@ void RadioControl::pick() {
     const Value next = clear ? Value() : Value(props().value);
     group->updateProperties(Map{{"value", next}}, true, true);
     group->triggerEvent("change", next);
+}
+
+bool RadioControl::arrow(int key) {
+    int step = 0;
+    if (key == Qt::Key_Down) step = 1;
+    else if (key == Qt::Key_Up) step = -1;
+    else if (key == Qt::Key_Right) step = context().rtl ? -1 : 1;
+    else if (key == Qt::Key_Left) step = context().rtl ? 1 : -1;
+    if (step == 0) return false;
+    const ControlPtr group = group_.lock();
+    if (!group || group->disabled()) return true;
+    std::vector<ControlPtr> radios;
+    for (const auto& [name, value] : group->properties()) collectRadios(value, radios);
+    const auto self = std::find(radios.begin(), radios.end(), control());
+    if (self == radios.end()) return true;
+    // On round, past disabled radios, as the platforms' radio groups go.
+    const int n = int(radios.size());
+    int at = int(self - radios.begin());
+    for (int tries = 1; tries < n; ++tries) {
+        at = ((at + step) % n + n) % n;
+        const Control& next = *radios[size_t(at)];
+        if (next.disabled()) continue;
+        const Value value(textOf(next.property("value")));
+        if (textOf(group->property("value")) != textOf(value)) {
+            group->updateProperties(Map{{"value", value}}, true, true);
+            group->triggerEvent("change", value);
+        }
+        if (ControlHost* h = context().owner->hostFor(next.id()); h && h->element() && h->element()->item())
+            h->element()->item()->forceActiveFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return true;
 }
 
 void RadioControl::showStates() {

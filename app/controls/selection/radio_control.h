@@ -9,6 +9,8 @@
 
 namespace zuna {
 
+class EventWatch;
+
 class RadioItem;
 class ToggleRow;
 
@@ -34,6 +36,9 @@ private:
     void pick();
     void showStates();
     bool selected() const;
+    // An arrow key moves the choice (and the focus) to the next or the
+    // previous radio of the group; false for other keys.
+    bool arrow(int key);
 
     SelectionDesign design_;
     std::unique_ptr<ToggleRow> row_;
@@ -41,6 +46,7 @@ private:
     ContentSlot label_;
     std::weak_ptr<Control> group_;
     Control::ListenerId listening_ = 0;
+    std::unique_ptr<EventWatch> keys_;
 };
 
 }  // namespace zuna

@@ -40,6 +40,19 @@ TEST_F(RadioTest, PickingARadioSetsTheGroupsValueAndMovesTheDot) {
     EXPECT_EQ(sent->eventsOf(5, "change").size(), 1u);
 }
 
+TEST_F(RadioTest, ArrowsMoveTheChoiceAndTheFocusRoundTheGroup) {
+    showGroup(R"("value": "cash", "on_change": true)");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);  // round to the first
+    key(Qt::Key_Up);    // and back to the last
+    EXPECT_EQ(sent->eventsOf(5, "change"), (std::vector<Value>{Value("card"), Value("cash"), Value("card")}));
+    // The focus went along: Space on the focused radio changes nothing more.
+    key(Qt::Key_Space);
+    EXPECT_EQ(sent->eventsOf(5, "change").size(), 3u);
+    EXPECT_TRUE(shownSelected(grab(), 7));
+}
+
 TEST_F(RadioTest, TheProgramMovesTheSelectionAndAToggleableRadioClearsIt) {
     showGroup(R"("value": "cash", "on_change": true)", R"(, "toggleable": true)");
     change(5, R"({"value": "card"})");

@@ -66,8 +66,9 @@ TEST_F(RangeSliderTest, TheNearerThumbTakesThePressAndBothEndsAreStoredBeforeEac
             EXPECT_EQ(traffic.front(), "change_start=null");
             EXPECT_EQ(traffic.back(), "change_end=null");
             for (size_t i = 1; i + 1 < traffic.size(); ++i) {
-                if (traffic[i] == "change=null")
+                if (traffic[i] == "change=null") {
                     EXPECT_EQ(traffic[i - 1].rfind(std::string(end) + "=", 0), 0u) << traffic[i - 1];
+                }
             }
         }
         for (const Value& v : sent->eventsOf(5, "change")) EXPECT_TRUE(v.isNil());
