@@ -79,7 +79,8 @@ _SWITCH = {"value": "flag", "label_position": "label_position", "label_text_styl
            "padding": "insets", "active_color": "colour", "active_track_color": "colour",
            "inactive_thumb_color": "colour", "inactive_track_color": "colour", "thumb_color": "state_colour",
            "track_color": "state_colour", "overlay_color": "state_colour", "track_outline_color": "state_colour",
-           "track_outline_width": "state_number", "splash_radius": "number", "on_change": "flag"}
+           "track_outline_width": "state_number", "thumb_icon": "any", "splash_radius": "number",
+           "on_change": "flag"}
 _RADIO = {"value": "text", "label": "text", "label_position": "label_position", "label_style": "text_style",
           "toggleable": "flag", "active_color": "colour", "fill_color": "state_colour",
           "overlay_color": "state_colour", "splash_radius": "number"}
@@ -245,7 +246,7 @@ TYPES = [
         "on_change": "flag", "on_submit": "flag", "on_tap": "flag", "on_tap_outside_bar": "flag",
         "on_tap_outside_view": "flag", "on_focus": "flag", "on_blur": "flag"},
         {"open_view": "none", "close_view": "close_view", "focus": "none"}),
-    ControlType("Chip", 2, {"label": ONE, "leading": ONE, "delete_icon": ONE}, {
+    ControlType("Chip", 2, {"leading": ONE, "delete_icon": ONE}, {
         "label": "text", "selected": "flag", "show_checkmark": "flag", "bgcolor": "colour",
         "selected_color": "colour", "disabled_color": "colour", "color": "state_colour",
         "check_color": "colour", "delete_icon_color": "colour", "elevation": "number",

@@ -159,3 +159,11 @@ def test_a_replay_file_sends_the_same_packets_again(tmp_path):
     sent = [p for e in entries if e[1] not in (replay.REGISTER, replay.PROBE) for p in [e[2]]]
     resent = [e[2] for e in again.recorder.entries if e[1] not in (replay.REGISTER, replay.PROBE)]
     assert resent == sent
+
+
+def test_no_type_has_a_slot_and_a_property_of_one_name():
+    # The tree model keeps a slot's child under the property's name: a
+    # property of that name would overwrite it and lose the child.
+    import catalogue
+    clashes = {t.name: sorted(set(t.slots) & set(t.props)) for t in catalogue.TYPES if set(t.slots) & set(t.props)}
+    assert clashes == {}

@@ -8,6 +8,8 @@
 #include "toggle_row.h"
 #include "utils/parsers/image_source.h"
 #include "utils/parsers/mouse_cursor.h"
+#include "controls/display/icon_look.h"
+#include "utils/parsers/widget_state.h"
 #include "utils/theme/theme.h"
 #include "zuna_backend.h"
 
@@ -16,6 +18,21 @@ namespace {
 
 // The box the track sits in, whichever the design.
 constexpr Size kBox{60, 48};
+
+// The Material thumb's icon for the states: a thumb with one is always the
+// large one, the icon in the on or off thumb's contrasting colour.
+void showThumbIcon(SwitchItem::Look& look, WidgetStates states, const Value& thumbIcon, const BuildContext& context) {
+    const auto icons = parseWidgetState<Value>(thumbIcon, [](const Value& v) { return std::optional<Value>(v); });
+    const std::optional<Value> icon = icons ? icons->resolve(states) : std::nullopt;
+    look.thumbIcon = icon ? iconGlyph(context, *icon) : std::nullopt;
+    if (!look.thumbIcon) return;
+    const theme::Theme& t = *context.theme;
+    const bool on = states.contains(WidgetState::Selected);
+    Color color = on ? t.scheme(ColorRole::OnPrimaryContainer) : t.scheme(ColorRole::SurfaceContainerHighest);
+    if (states.contains(WidgetState::Disabled)) color = on ? t.scheme(ColorRole::OnSurface).withAlpha(0.38) : color.withAlpha(0.38);
+    look.thumbIconColor = color;
+    look.thumbDiameter = std::max(look.thumbDiameter, 24.0);
+}
 
 }  // namespace
 
@@ -57,7 +74,8 @@ void SwitchControl::showStates() {
     const SwitchProps& p = props();
     WidgetStates states = row_->states();
     if (p.value) states.add(WidgetState::Selected);
-    const SwitchLook look = switchLook(design_, p, *context().theme, states);
+    SwitchLook look = switchLook(design_, p, *context().theme, states);
+    if (design_ == SelectionDesign::Material) showThumbIcon(look.item, states, p.thumbIcon, context());
     switch_->setLook(look.item);
     switch_->setThumbImage(thumbImages_[p.value ? 1 : 0]->image());
     row_->setInk(look.ink);

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "controls/display/icon_fonts.h"
 #include "controls/paint/qt_types.h"
 
 namespace zuna {
@@ -86,6 +87,17 @@ void SwitchItem::paint(QPainter* painter) {
     }
     painter->setBrush(toQColor(look_.thumb));
     painter->drawEllipse(centre, d / 2, d / 2);
+    if (look_.thumbIcon) {
+        registerIconFonts();
+        const char32_t codePoint = look_.thumbIcon->codePoint;
+        QFont font(QString::fromStdString(look_.thumbIcon->fontFamily));
+        font.setPixelSize(16);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        painter->setFont(font);
+        painter->setPen(toQColor(look_.thumbIconColor));
+        painter->drawText(QRectF(centre.x() - d / 2, centre.y() - d / 2, d, d), Qt::AlignCenter,
+                          QString::fromUcs4(&codePoint, 1));
+    }
     if (thumbImage_.isNull()) return;
     QPainterPath disc;
     disc.addEllipse(centre, d / 2, d / 2);

@@ -5,6 +5,7 @@
 #include <QVariantAnimation>
 
 #include "utils/parsers/color.h"
+#include "utils/parsers/icons.h"
 
 namespace zuna {
 
@@ -22,6 +23,8 @@ public:
         double thumbDiameter = 16;
         Color onMark;   // a bar on the track's empty side while on; transparent: none
         Color offMark;  // a ring on the track's empty side while off
+        std::optional<IconGlyph> thumbIcon;  // a glyph on the thumb
+        Color thumbIconColor;
         friend bool operator==(const Look&, const Look&) = default;
     };
 

@@ -184,6 +184,8 @@ class Switch(Focusable, Control):
             per state.
         track_outline_width (number, or map from state to number): The track's outline
             width per state.
+        thumb_icon (any value): An icon on the thumb, or a map from state ("selected",
+            "disabled", ...) to icon.
         splash_radius (number): The state layer's radius (20).
         mouse_cursor (mouse cursor): The pointer's shape over the control.
         visible (bool): False leaves the control out of the page; it keeps its state.
@@ -242,7 +244,7 @@ class Switch(Focusable, Control):
     """
 
     _type = 'Switch'
-    _properties = frozenset(['active_color', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
+    _properties = frozenset(['active_color', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'thumb_icon', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
     _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change'])
     _positional = ('label',)
     _hints = {
@@ -262,6 +264,7 @@ class Switch(Focusable, Control):
         'overlay_color': 'StateColorValue',
         'track_outline_color': 'StateColorValue',
         'track_outline_width': 'StateNumberValue',
+        'thumb_icon': 'Any',
         'splash_radius': 'float',
         'mouse_cursor': 'str',
         'visible': 'bool',
@@ -1002,6 +1005,8 @@ class CupertinoSwitch(Switch):
             per state.
         track_outline_width (number, or map from state to number): The track's outline
             width per state.
+        thumb_icon (any value): An icon on the thumb, or a map from state ("selected",
+            "disabled", ...) to icon.
         splash_radius (number): The state layer's radius (20).
         mouse_cursor (mouse cursor): The pointer's shape over the control.
         active_thumb_image_src (any value): A picture on the thumb while on: bytes,
@@ -1067,7 +1072,7 @@ class CupertinoSwitch(Switch):
     """
 
     _type = 'CupertinoSwitch'
-    _properties = frozenset(['active_color', 'active_thumb_image_src', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_thumb_image_src', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'off_label_color', 'offset', 'on_label_color', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
+    _properties = frozenset(['active_color', 'active_thumb_image_src', 'active_track_color', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'hover_color', 'inactive_thumb_color', 'inactive_thumb_image_src', 'inactive_track_color', 'key', 'label', 'label_position', 'label_text_style', 'left', 'margin', 'mouse_cursor', 'off_label_color', 'offset', 'on_label_color', 'opacity', 'overlay_color', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'splash_radius', 'thumb_color', 'thumb_icon', 'tooltip', 'top', 'track_color', 'track_outline_color', 'track_outline_width', 'transform', 'value', 'visible', 'width'])
     _events = frozenset(['animation_end', 'blur', 'change', 'focus', 'size_change'])
     _positional = ('label',)
     _hints = {
@@ -1087,6 +1092,7 @@ class CupertinoSwitch(Switch):
         'overlay_color': 'StateColorValue',
         'track_outline_color': 'StateColorValue',
         'track_outline_width': 'StateNumberValue',
+        'thumb_icon': 'Any',
         'splash_radius': 'float',
         'mouse_cursor': 'str',
         'active_thumb_image_src': 'Any',

@@ -145,6 +145,7 @@ class Switch(Focusable, Control):
         overlay_color: StateColorValue | None = None,
         track_outline_color: StateColorValue | None = None,
         track_outline_width: StateNumberValue | None = None,
+        thumb_icon: Any | None = None,
         splash_radius: float | None = None,
         mouse_cursor: str | None = None,
         visible: bool | None = None,
@@ -204,6 +205,7 @@ class Switch(Focusable, Control):
     overlay_color: StateColorValue | None
     track_outline_color: StateColorValue | None
     track_outline_width: StateNumberValue | None
+    thumb_icon: Any | None
     splash_radius: float | None
     mouse_cursor: str | None
     visible: bool | None
@@ -786,6 +788,7 @@ class CupertinoSwitch(Switch):
         overlay_color: StateColorValue | None = None,
         track_outline_color: StateColorValue | None = None,
         track_outline_width: StateNumberValue | None = None,
+        thumb_icon: Any | None = None,
         splash_radius: float | None = None,
         mouse_cursor: str | None = None,
         active_thumb_image_src: Any | None = None,
@@ -849,6 +852,7 @@ class CupertinoSwitch(Switch):
     overlay_color: StateColorValue | None
     track_outline_color: StateColorValue | None
     track_outline_width: StateNumberValue | None
+    thumb_icon: Any | None
     splash_radius: float | None
     mouse_cursor: str | None
     active_thumb_image_src: Any | None

@@ -33,6 +33,19 @@ TEST_F(SwitchTest, OffAndOnLookTheirPartsAndThumbSides) {
     EXPECT_TRUE(sameColor(thumbAt(image, 6, true), role(6, ColorRole::OnPrimary)));
 }
 
+TEST_F(SwitchTest, AThumbIconMakesTheThumbLargeAndIsDrawnOnIt) {
+    // A cross while off, a check mark while on (Icons.CLOSE, Icons.CHECK).
+    showControls(R"({"_c": "Switch", "_i": 5, "thumb_icon": {"selected": 66861, "default": 66945}},)"
+                 R"({"_c": "Switch", "_i": 6})");
+    runFor(milliseconds(200));
+    const QImage image = shot("switch_thumb_icon");
+    const QPoint rim = in(5, 4 + 16, 24 - 10).toPoint();  // inside a thumb of 24, outside one of 16
+    EXPECT_TRUE(sameColor(image.pixelColor(rim), role(5, ColorRole::Outline)));
+    EXPECT_FALSE(sameColor(image.pixelColor(in(6, 4 + 16, 24 - 10).toPoint()), role(6, ColorRole::Outline)));
+    // The cross's middle, in the off thumb's contrasting colour.
+    EXPECT_TRUE(sameColor(image.pixelColor(in(5, 4 + 16, 24).toPoint()), role(5, ColorRole::SurfaceContainerHighest)));
+}
+
 TEST_F(SwitchTest, PressesAndTheLabelSwitchItAndTheThumbSlidesOver) {
     showControls(R"({"_c": "Switch", "_i": 5, "label": "Print receipts", "on_change": true})");
     click(in(5, 30, 24));
