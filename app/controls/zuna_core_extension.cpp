@@ -1,6 +1,7 @@
 #include "zuna_core_extension.h"
 
 #include "catalogue.h"
+#include "controls/core/adaptive_types.h"
 #include "services/window_service.h"
 #include "zuna_backend.h"
 
@@ -14,7 +15,7 @@ ZunaCoreExtension::~ZunaCoreExtension() = default;
 
 std::unique_ptr<Element> ZunaCoreExtension::createWidget(const std::optional<ControlKey>&, const ControlPtr& control,
                                                          const BuildContext& context) {
-    const auto found = catalogue_.find(control->type());
+    const auto found = catalogue_.find(std::string(builtType(*control, context)));
     return found == catalogue_.end() ? nullptr : found->second(control, context);
 }
 

@@ -28,10 +28,16 @@ struct BuildContext {
     const std::vector<std::shared_ptr<ZunaExtension>>* extensions = nullptr;
     theme::ThemePtr theme;  // the theme in force, never null once the page built
     bool rtl = false;
+    // Adaptive controls here take their iOS-style counterparts when both
+    // hold: the nearest "adaptive" above (or their own) is true, and the
+    // page's platform is iOS or macOS.
+    bool adaptive = false;
+    bool applePlatform = false;
 
     friend bool operator==(const BuildContext& a, const BuildContext& b) {
         return a.session == b.session && a.owner == b.owner && a.items == b.items && a.engine == b.engine &&
-               a.extensions == b.extensions && a.theme == b.theme && a.rtl == b.rtl;
+               a.extensions == b.extensions && a.theme == b.theme && a.rtl == b.rtl && a.adaptive == b.adaptive &&
+               a.applePlatform == b.applePlatform;
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "adaptive_types.h"
 #include "build_owner.h"
 #include "element.h"
 #include "error_control.h"
@@ -75,6 +76,8 @@ BuildContext ControlHost::childContext() {
         const Value& rtl = control_->property("rtl");
         if (rtl.isBool() && rtl.asBool()) ctx.rtl = true;
     }
+    const Value& adaptive = control_->property("adaptive");
+    if (adaptive.isBool()) ctx.adaptive = adaptive.asBool();
     return ctx;
 }
 
@@ -141,8 +144,11 @@ void ControlHost::buildElement(BuildContext& ctx) {
     getKey(*control_);
     control_->get<bool>("visible");
     ctx = childContext();
-    if (!element_ || showsError_) {
+    // An adaptive control whose design changed is built anew as the other type.
+    const std::string_view type = builtType(*control_, ctx);
+    if (!element_ || showsError_ || type != builtType_) {
         showsError_ = false;
+        builtType_ = type;
         replaceElement(createElement(ctx));
     }
     const bool layoutWrapper = element_->wrapper() == Element::Wrapper::Layout;

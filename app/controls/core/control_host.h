@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "build_context.h"
 #include "common_props.h"
@@ -103,6 +104,7 @@ private:
 
     std::unique_ptr<Element> element_;
     bool showsError_ = false;  // the element is an error element in the control's place
+    std::string_view builtType_;  // the type the element was made for (an adaptive control's counterpart)
     CommonProps props_;
     SubtreeTheme subtreeTheme_;
     HostAnimations animations_;

@@ -1,6 +1,7 @@
 # The rendering framework: control hosts, elements, child reconciliation, the
 # error element, rebuild scheduling, tooltips and badges, the declared props' reader.
 target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/adaptive_types.cpp
   ${CMAKE_CURRENT_LIST_DIR}/badge.cpp
   ${CMAKE_CURRENT_LIST_DIR}/build_owner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/child_hosts.cpp

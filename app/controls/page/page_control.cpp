@@ -90,6 +90,7 @@ void PageControl::apply() {
     BuildContext below = context();
     below.theme = themes_.update(*control(), p, assetsOf(session), session.darkBrightness());
     below.rtl = p.rtl;
+    below.applePlatform = apple;
     showSemantics(below.theme);
 
     UserFonts::load(p.fonts, assetsOf(session), [owner = context().owner] { owner->scheduleLayout(); });

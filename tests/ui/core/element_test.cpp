@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "controls/buttons/button_control.h"
+#include "controls/buttons/cupertino_button_control.h"
 #include "controls/core/error_control.h"
 #include "controls/core/zuna_extension.h"
 #include "controls/layout/container_control.h"
@@ -39,6 +41,37 @@ public:
         return std::make_unique<ContainerControl>(control, context);
     }
 };
+
+TEST_F(ElementTest, AdaptiveControlsTakeTheirIosCounterpartsOnApplePlatformsOnly) {
+    show(R"([{"_c": "View", "_i": 3, "controls": [{"_c": "Column", "_i": 4, "controls": [
+        {"_c": "FilledButton", "_i": 5, "content": "Pay"},
+        {"_c": "FilledButton", "_i": 6, "content": "Void", "adaptive": false}]}]}])");
+    auto cupertino = [this](int64_t id) { return dynamic_cast<CupertinoButtonControl*>(element(id)) != nullptr; };
+    auto material = [this](int64_t id) { return dynamic_cast<ButtonControl*>(element(id)) != nullptr; };
+    struct Step {
+        const char* page;  // what the program sets on the page
+        bool pay, voids;   // whether each is the iOS-style button afterwards
+    };
+    const Step steps[] = {
+        {R"({"adaptive": true})", false, false},  // adaptive, but on this platform
+        {R"({"platform": "MACOS"})", true, false},  // letter case ignored; the own false wins
+        {R"({"adaptive": false})", false, false},
+        {R"({"adaptive": true, "platform": "linux"})", false, false},
+        {R"({"platform": "iOS"})", true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.page);
+        page()->update(lit(s.page).map(), true);
+        settle();
+        EXPECT_EQ(cupertino(5), s.pay);
+        EXPECT_EQ(material(5), !s.pay);
+        EXPECT_EQ(cupertino(6), s.voids);
+    }
+    // The control's own flag changes it alone.
+    session().controlIndex().get(6)->update(lit(R"({"adaptive": true})").map(), true);
+    settle();
+    EXPECT_TRUE(cupertino(6));
+}
 
 TEST_F(ElementTest, ApplicationExtensionAnswersAnUnknownType) {
     ZunaBackendOptions options;
