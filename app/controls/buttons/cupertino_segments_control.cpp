@@ -17,14 +17,6 @@ namespace {
 constexpr double kMinHeight = 28;
 constexpr double kSegmentPadding = 12;  // on either side of a segment's content
 constexpr int kSlideMs = 250;
-
-BoxDecoration box(Color fill, double radius, std::optional<BorderSide> side = std::nullopt) {
-    BoxDecoration d;
-    d.color = fill;
-    d.borderRadius = BorderRadius::all(Radius::circular(radius));
-    if (side) d.border = Border{*side, *side, *side, *side};
-    return d;
-}
 }  // namespace
 
 CupertinoSegmentsControl::CupertinoSegmentsControl(ControlPtr control, const BuildContext& context, Style style)
@@ -159,13 +151,13 @@ void CupertinoSegmentsControl::paint() {
         const Color accent = p.selectedColor.value_or(t.cupertino.primaryColor);
         const Color border = p.borderColor.value_or(accent);
         const Color empty = p.unselectedColor.value_or(ios.surface);
-        track_->setDecoration(box(empty, 4, BorderSide{border, 1}));
+        track_->setDecoration(flatBox(empty, 4, BorderSide{border, 1}));
         track_->setBox(QRectF(padding_.left, padding_.top, w - padding_.left - padding_.right, innerH));
         // The selected (or pressed) segment filled, under the border.
         const int fillAt = sel;
         thumb_->setVisible(fillAt >= 0 || pressed_ >= 0);
         if (fillAt >= 0) {
-            BoxDecoration d = box(accent, 0);
+            BoxDecoration d = flatBox(accent, 0);
             const bool first = (fillAt == 0) != rtl, last = (fillAt == int(n) - 1) != rtl;
             const Radius r = Radius::circular(4), none{};
             d.borderRadius = BorderRadius{first ? r : none, last ? r : none, first ? r : none, last ? r : none};
@@ -175,23 +167,23 @@ void CupertinoSegmentsControl::paint() {
         }
         for (size_t i = 0; i < lines_.size(); ++i) {
             lines_[i]->setVisible(true);
-            lines_[i]->setDecoration(box(border, 0));
+            lines_[i]->setDecoration(flatBox(border, 0));
             lines_[i]->setBox(QRectF(padding_.left + (i + 1) * segmentWidth_ - 0.5, padding_.top, 1, innerH));
         }
         if (pressed_ >= 0 && pressed_ != sel) {
             // A pressed segment shows the press colour through a line's place.
             const Color press = p.clickColor.value_or(accent.withAlpha(0.2));
-            track_->setDecoration(box(empty.overlaid(press.withAlpha(press.a * 0.5)), 4, BorderSide{border, 1}));
+            track_->setDecoration(flatBox(empty.overlaid(press.withAlpha(press.a * 0.5)), 4, BorderSide{border, 1}));
         }
         return;
     }
     // Sliding: a rounded grey track, the white thumb under the selected
     // segment, hairlines between the others.
-    track_->setDecoration(box(p.bgcolor.value_or(ios.sliderTrack), 9));
+    track_->setDecoration(flatBox(p.bgcolor.value_or(ios.sliderTrack), 9));
     track_->setBox(QRectF(0, 0, w, h));
     thumb_->setVisible(sel >= 0);
     if (sel >= 0) {
-        BoxDecoration d = box(p.thumbColor.value_or(ios.thumb), 7);
+        BoxDecoration d = flatBox(p.thumbColor.value_or(ios.thumb), 7);
         d.shadows = elevationShadows(2, ios.shadow);
         thumb_->setDecoration(d);
         thumb_->setBox(QRectF(0, 0, segmentWidth_, innerH));
@@ -211,7 +203,7 @@ void CupertinoSegmentsControl::paint() {
         // A line beside the thumb would cut into it.
         const bool besideThumb = sel >= 0 && (int(i) == sel || int(i) + 1 == sel);
         lines_[i]->setVisible(!besideThumb);
-        lines_[i]->setDecoration(box(ios.outline.withAlpha(0.3), 0));
+        lines_[i]->setDecoration(flatBox(ios.outline.withAlpha(0.3), 0));
         lines_[i]->setBox(QRectF(padding_.left + (i + 1) * segmentWidth_ - 0.5, h * 0.25, 1, h * 0.5));
     }
 }

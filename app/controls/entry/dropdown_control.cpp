@@ -36,10 +36,6 @@ std::optional<std::string> textOf(const Control& c, const char* name) {
     return std::nullopt;
 }
 
-bool opensMenu(int key) {
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_Up;
-}
 }  // namespace
 
 DropdownControl::DropdownControl(ControlPtr control, const BuildContext& context)
@@ -323,7 +319,7 @@ bool DropdownControl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: focusChanged(); return false;
         case QEvent::KeyPress:
-            if (!props().editable && opensMenu(static_cast<QKeyEvent*>(event)->key())) {
+            if (!props().editable && MenuPopup::opensOnKey(static_cast<QKeyEvent*>(event)->key())) {
                 toggle();
                 return true;
             }

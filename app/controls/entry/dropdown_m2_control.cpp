@@ -33,10 +33,6 @@ QString optionLabel(const Control& option, const std::string& value) {
     return QString::fromStdString(text.isText() && !text.text().empty() ? std::string(text.text()) : value);
 }
 
-bool isActivation(int key) {
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_Up;
-}
 }  // namespace
 
 DropdownM2Control::DropdownM2Control(ControlPtr control, const BuildContext& context)
@@ -212,7 +208,7 @@ bool DropdownM2Control::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: focusChanged(); return false;
         case QEvent::KeyPress:
-            if (isActivation(static_cast<QKeyEvent*>(event)->key())) {
+            if (MenuPopup::opensOnKey(static_cast<QKeyEvent*>(event)->key())) {
                 open();
                 return true;
             }

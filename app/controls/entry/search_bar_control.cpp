@@ -41,12 +41,6 @@ constexpr double kLeastViewHeight = 240;
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-BoxDecoration fill(Color color) {
-    BoxDecoration d;
-    d.color = color;
-    return d;
-}
 }  // namespace
 
 SearchBarControl::SearchBarControl(ControlPtr control, const BuildContext& context)
@@ -377,7 +371,7 @@ void SearchBarControl::placeView() {
     const double line = editor_->linesHeight(1);
     editor_->place(put(QRectF(start + 8, (header - line) / 2, std::max(0.0, end - start - 16), line)));
 
-    divider_->setDecoration(fill(p.dividerColor.value_or(t.scheme(ColorRole::Outline))));
+    divider_->setDecoration(flatBox(p.dividerColor.value_or(t.scheme(ColorRole::Outline))));
     divider_->setBox(QRectF(0, header, box.width(), 1));
     list_->setPosition(QPointF(pad.left, header + 1 + pad.top));
     list_->setSize(QSizeF(listWidth, std::max(0.0, box.height() - header - 1 - pad.top - pad.bottom)));

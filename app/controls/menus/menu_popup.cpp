@@ -16,13 +16,6 @@ namespace zuna {
 namespace {
 constexpr double kWindowEdge = 8;  // the menu keeps this far from the window's edges
 constexpr double kScrollBarWidth = 4;
-
-BoxDecoration fill(Color color, double radius = 0) {
-    BoxDecoration d;
-    d.color = color;
-    if (radius > 0) d.borderRadius = BorderRadius::all(Radius::circular(radius));
-    return d;
-}
 }  // namespace
 
 struct MenuPopup::Row {
@@ -208,7 +201,7 @@ void MenuPopup::scrollTo(double offset) {
         const double thumb = std::max(24.0, track * viewHeight / contentHeight_);
         const double top = viewport_->y() + (track - thumb) * (scroll_ / most);
         const double x = owner_.context().rtl ? 2 : panel_->surface()->width() - kScrollBarWidth - 2;
-        scrollBar_->setDecoration(fill(look_.label.color.value_or(Color::fromArgb(0xff000000)).withAlpha(0.3),
+        scrollBar_->setDecoration(flatBox(look_.label.color.value_or(Color::fromArgb(0xff000000)).withAlpha(0.3),
                                        kScrollBarWidth / 2));
         scrollBar_->setBox(QRectF(x, top, kScrollBarWidth, thumb));
     }
@@ -232,7 +225,7 @@ void MenuPopup::showLayers() {
         item->setVisible(shown);
         if (!shown) return;
         const Row& row = *rows_[size_t(index)];
-        item->setDecoration(fill(color));
+        item->setDecoration(flatBox(color));
         item->setBox(QRectF(0, row.top, column_->width(), row.height));
     };
     // A highlighted chosen row keeps the chosen shade alone: layered, the
@@ -261,6 +254,11 @@ void MenuPopup::step(int from, int delta) {
             return;
         }
     }
+}
+
+bool MenuPopup::opensOnKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_Up;
 }
 
 bool MenuPopup::handleKey(QKeyEvent* key) {

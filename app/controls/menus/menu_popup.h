@@ -60,6 +60,8 @@ public:
     void highlight(int index);
     // A key for the menu: true when it used it.
     bool handleKey(QKeyEvent* key);
+    // The keys that open a closed menu from the focused control it belongs to.
+    static bool opensOnKey(int key);
 
     // A row was chosen; the menu has closed already.
     std::function<void(int index)> onChosen;

@@ -95,4 +95,12 @@ std::optional<BoxDecoration> surfaceOutline(const OutlinedBorder& shape, Size si
     return d;
 }
 
+BoxDecoration flatBox(Color color, double radius, std::optional<BorderSide> side) {
+    BoxDecoration d;
+    d.color = color;
+    if (radius > 0) d.borderRadius = BorderRadius::all(Radius::circular(radius));
+    if (side) d.border = Border{*side, *side, *side, *side};
+    return d;
+}
+
 }  // namespace zuna

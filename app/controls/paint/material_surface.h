@@ -8,6 +8,9 @@
 
 namespace zuna {
 
+// A flat box of one colour, with corners of that radius and an outline when given.
+BoxDecoration flatBox(Color color, double radius = 0, std::optional<BorderSide> side = std::nullopt);
+
 // A Material surface (card, sheet, dialog, menu): an outline filled with a
 // colour and lifted by its elevation.
 struct SurfaceLook {
