@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 #include "utils/parsers/borders.h"
 #include "utils/parsers/color.h"
@@ -10,8 +10,9 @@
 namespace zuna {
 
 // A text field's container: its fill, and its outline (with a gap where the
-// floating label crosses the top edge) or its underline.
-class InputBorderItem final : public QQuickPaintedItem {
+// floating label crosses the top edge) or its underline. Scene-graph
+// geometry, not a painted texture: a form holds hundreds of them.
+class InputBorderItem final : public QQuickItem {
     Q_OBJECT
 public:
     struct Look {
@@ -27,7 +28,10 @@ public:
 
     explicit InputBorderItem(QQuickItem* parent = nullptr);
     void setLook(const Look& look);
-    void paint(QPainter* painter) override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     Look look_;

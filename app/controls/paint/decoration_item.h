@@ -11,8 +11,9 @@ class ImageCache;
 class PaintedDecoration;
 
 // Draws a box decoration under its siblings. Plain decorations (a colour,
-// corners, a uniform border) become scene-graph geometry, which costs no
-// texture; decorations with shadows, gradients or images are painted.
+// corners, a uniform border, shadows of normal blur) become scene-graph
+// geometry, which costs no texture and batches with its neighbours;
+// decorations with gradients, images or other borders are painted.
 class DecorationItem : public QQuickItem {
     Q_OBJECT
 public:

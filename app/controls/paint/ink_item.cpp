@@ -44,6 +44,20 @@ private:
     InkItem& ink_;
 };
 
+// The painted surface under the ink, made when some shows and dropped when
+// it has faded.
+class InkItem::Surface final : public BoundedPaintedItem {
+public:
+    explicit Surface(InkItem& ink) : BoundedPaintedItem(&ink), ink_(ink) {
+        setAntialiasing(true);
+        setSize(ink.size());
+    }
+    void paint(QPainter* painter) override { ink_.paint(painter); }
+
+private:
+    InkItem& ink_;
+};
+
 double InkItem::Fade::at(qint64 now) const {
     const double t = std::clamp((now - since) / kHighlightMs, 0.0, 1.0);
     return from + (to - from) * t;
@@ -55,8 +69,7 @@ void InkItem::Fade::target(double value, qint64 now) {
     since = now;
 }
 
-InkItem::InkItem(QQuickItem* parent) : BoundedPaintedItem(parent), ticker_(std::make_unique<Ticker>(*this)) {
-    setAntialiasing(true);
+InkItem::InkItem(QQuickItem* parent) : QQuickItem(parent), ticker_(std::make_unique<Ticker>(*this)) {
     clock_.start();
 }
 
@@ -64,17 +77,32 @@ InkItem::~InkItem() {
     ticker_->stop();
 }
 
+void InkItem::showInk(bool on) {
+    if (on == (surface_ != nullptr)) return;
+    if (on) {
+        surface_ = new Surface(*this);
+    } else {
+        delete surface_;
+        surface_ = nullptr;
+    }
+}
+
+void InkItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (surface_) surface_->setSize(newGeometry.size());
+}
+
 void InkItem::setLook(const Look& look) {
     if (look == look_) return;
     look_ = look;
-    update();
+    if (surface_) surface_->update();
 }
 
 void InkItem::setShape(const BorderRadius& radius, bool circle) {
     if (radius == radius_ && circle == circle_) return;
     radius_ = radius;
     circle_ = circle;
-    update();
+    if (surface_) surface_->update();
 }
 
 void InkItem::pressed(QPointF scenePos) {
@@ -119,7 +147,8 @@ bool InkItem::moving(qint64 now) const {
 void InkItem::tick() {
     const qint64 now = clock_.elapsed();
     std::erase_if(ripples_, [&](const Ripple& r) { return r.releasedAt >= 0 && rippleOpacity(r, now) <= 0; });
-    update();
+    showInk(!ripples_.empty() || hover_.at(now) > 0 || press_.at(now) > 0);
+    if (surface_) surface_->update();
     if (moving(now)) {
         if (ticker_->state() != QAbstractAnimation::Running) ticker_->start();
     } else {

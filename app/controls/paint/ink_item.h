@@ -15,8 +15,10 @@ namespace zuna {
 // press point until it covers the box and fades once the press is over; a
 // hover highlight and a pressed highlight fade in and out over 200 ms. All of
 // it stays inside the item's shape. It takes no input itself: a pointer item
-// drives it through PointerFeedback.
-class InkItem final : public BoundedPaintedItem, public PointerFeedback {
+// drives it through PointerFeedback. While idle it holds no painted surface:
+// a form of a thousand buttons would otherwise hold a thousand empty images
+// and textures of their size.
+class InkItem final : public QQuickItem, public PointerFeedback {
     Q_OBJECT
 public:
     struct Look {
@@ -37,7 +39,11 @@ public:
     void released() override;
     void hovered(bool inside) override;
 
-    void paint(QPainter* painter) override;
+    // Draws the ink as it is now.
+    void paint(QPainter* painter);
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     struct Ripple {
@@ -54,6 +60,7 @@ private:
         void target(double value, qint64 now);
     };
     void tick();
+    void showInk(bool on);
     bool moving(qint64 now) const;
     double grown(const Ripple& r, qint64 now) const;
     double rippleOpacity(const Ripple& r, qint64 now) const;
@@ -66,6 +73,8 @@ private:
     QElapsedTimer clock_;
     class Ticker;
     std::unique_ptr<Ticker> ticker_;
+    class Surface;
+    Surface* surface_ = nullptr;  // a child item, while there is ink to show
 };
 
 }  // namespace zuna

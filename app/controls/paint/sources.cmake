@@ -6,6 +6,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/decoration_image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoration_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoration_lerp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoration_mesh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_color_filter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ink_item.cpp

@@ -175,6 +175,49 @@ TEST_F(BoxEffectsTest, BlendModeMixesTheColourWithTheBackdrop) {
     }
 }
 
+// A shadow is drawn as geometry when the rest of the box allows, and painted
+// otherwise (here: under a gradient); both fade the same way, from about half
+// the shadow's colour at the edge to nothing some two sigmas out, and an
+// offset moves all of it.
+TEST_F(BoxEffectsTest, ShadowsFadeOutwardsFromTheEdgeWhetherDrawnOrPainted) {
+    struct Case {
+        const char* name;
+        std::string fill;
+        std::string offset;
+        int shift;  // the offset's y
+    };
+    const Case cases[] = {
+        {"shadow_drawn", R"("bgcolor": "#ffffff")", "[0, 0]", 0},
+        {"shadow_painted", R"("gradient": {"_type": "linear", "colors": ["#ffffff", "#ffffff"]})", "[0, 0]", 0},
+        {"shadow_offset", R"("bgcolor": "#ffffff")", "[0, 12]", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Blur 10 stands for a sigma of about 6.3.
+        showInView(R"([{"_c": "Container", "_i": 4, "bgcolor": "#ffffff", "padding": 40, "content":
+            {"_c": "Container", "_i": 5, "width": 120, "height": 60, )" +
+                   c.fill + R"(, "shadow": {"blur_radius": 10, "color": "#000000", "offset": )" + c.offset + "}}}]");
+        const QImage shot = this->shot(c.name);
+        const QRectF box = geometry(5);
+        const int x = int(box.center().x());
+        // Grey level d pixels below the shadow's bottom edge.
+        auto below = [&](int d) { return shot.pixelColor(x, int(box.bottom()) + c.shift + d).red(); };
+        EXPECT_GT(below(0), 80) << "about half the colour at the edge";
+        EXPECT_LT(below(0), 175);
+        EXPECT_LT(below(0), below(4)) << "lighter further out";
+        EXPECT_LT(below(4), below(9));
+        EXPECT_GT(below(16), 250) << "nothing past the blur's reach";
+        // The sides fade alike; the box itself stays white.
+        const int y = int(box.center().y());
+        EXPECT_GT(shot.pixelColor(int(box.right()) + 1, y).red(), 80);
+        EXPECT_LT(shot.pixelColor(int(box.right()) + 1, y).red(), 175);
+        EXPECT_GT(shot.pixelColor(int(box.right()) + 16, y).red(), 250);
+        EXPECT_TRUE(sameColor(shot.pixelColor(box.center().toPoint()), white));
+        // An offset shadow leaves the edge it moves away from nearly bare.
+        if (c.shift > 0) EXPECT_GT(shot.pixelColor(x, int(box.top()) - 2).red(), 200);
+    }
+}
+
 TEST_F(BoxEffectsTest, DecorationImageColourFilterTurnsOnlyTheImage) {
     // A 10 × 10 white PNG, contained in the middle of a blue box.
     QImage image(10, 10, QImage::Format_RGB32);
