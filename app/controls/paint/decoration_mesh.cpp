@@ -24,7 +24,7 @@ constexpr size_t kMostMeshShadows = 8;
 // corner shows neither.
 constexpr double kRingAt[] = {-2.2, -0.43, 0.43, 2.2};
 constexpr double kRingShare[] = {1, 2.0 / 3, 1.0 / 3, 0};
-constexpr double kCoarserCorners = 3;
+constexpr double kCoarserCorners = 6;
 
 QColor toQColor(const Color& c, double share = 1) {
     return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a * share));
@@ -221,6 +221,29 @@ DecorationMesh outlineMesh(QSizeF size, const BorderRadius& radius, const Border
     mesh.band(innerFringe, inner, open);
     mesh.band(inner, outer, open);
     mesh.band(outer, outerFringe, open);
+    return out;
+}
+
+DecorationMesh strokeMesh(const std::vector<QPointF>& points, double width, Color color) {
+    DecorationMesh out;
+    MeshBuilder mesh(out);
+    const QColor c = toQColor(color);
+    constexpr double kFringe = 0.5;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        QPointF along = points[i + 1] - points[i];
+        const double length = std::hypot(along.x(), along.y());
+        if (!(length > 0) || !(width > 0)) continue;
+        along /= length;
+        const QPointF across(-along.y(), along.x());
+        const QPointF a = points[i] - along * (width / 2), b = points[i + 1] + along * (width / 2);
+        // Clockwise on screen, as the fringe's outward normal expects.
+        const std::vector<QPointF> box = {a - across * (width / 2), b - across * (width / 2), b + across * (width / 2),
+                                          a + across * (width / 2)};
+        const std::vector<QPointF> inner = offsetOutline(box, -kFringe);
+        const quint16 core = mesh.ring(inner, c);
+        mesh.fill(core, inner, c);
+        mesh.band(core, mesh.ring(offsetOutline(box, kFringe), transparent(c)));
+    }
     return out;
 }
 

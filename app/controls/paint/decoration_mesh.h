@@ -33,6 +33,10 @@ DecorationMesh decorationMesh(const BoxDecoration& d, QSizeF size);
 DecorationMesh outlineMesh(QSizeF size, const BorderRadius& radius, const BorderSide& side, double gapStart,
                            double gapEnd);
 
+// Straight strokes through the points, of that width with square ends, each
+// edge with the fading fringe: a check mark or a dash.
+DecorationMesh strokeMesh(const std::vector<QPointF>& points, double width, Color color);
+
 // Adds the second mesh on top of the first.
 void appendMesh(DecorationMesh& to, const DecorationMesh& mesh);
 

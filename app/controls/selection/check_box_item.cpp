@@ -1,15 +1,13 @@
 #include "check_box_item.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
-#include "controls/paint/qt_types.h"
+#include "controls/paint/decoration_mesh.h"
 
 namespace zuna {
 
-CheckBoxItem::CheckBoxItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+CheckBoxItem::CheckBoxItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
 }
 
 void CheckBoxItem::setLook(const Look& look) {
@@ -18,40 +16,39 @@ void CheckBoxItem::setLook(const Look& look) {
     update();
 }
 
-void CheckBoxItem::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF box(0, 0, width(), height());
-    const double corner = std::min({look_.shape.radius.topLeft.x, width() / 2, height() / 2});
-    const bool round = look_.shape.kind == OutlinedBorder::Kind::Circle ||
-                       look_.shape.kind == OutlinedBorder::Kind::Stadium;
-    const double radius = round ? std::min(width(), height()) / 2 : std::max(0.0, corner);
-    if (look_.fill.a > 0) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(toQColor(look_.fill));
-        painter->drawRoundedRect(box, radius, radius);
+void CheckBoxItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+QSGNode* CheckBoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const double w = width(), h = height();
+    DecorationMesh mesh;
+    if (w > 0 && h > 0) {
+        BoxDecoration box;
+        const bool round = look_.shape.kind == OutlinedBorder::Kind::Circle ||
+                           look_.shape.kind == OutlinedBorder::Kind::Stadium;
+        const double corner = round ? std::min(w, h) / 2
+                                    : std::clamp(look_.shape.radius.topLeft.x, 0.0, std::min(w, h) / 2);
+        box.borderRadius = BorderRadius::all(Radius::circular(corner));
+        if (look_.fill.a > 0) box.color = look_.fill;
+        if (look_.side.style != BorderStyle::None && look_.side.width > 0) {
+            BorderSide side = look_.side;
+            side.width = std::min(side.width, std::min(w, h) / 2);
+            side.strokeAlign = -1;
+            box.border = Border{side, side, side, side};
+        }
+        mesh = decorationMesh(box, QSizeF(w, h));
+        // The mark's strokes, in a box of 18 scaled to the item.
+        const double s = std::min(w, h) / 18.0;
+        if (look_.mark == Mark::Dash) {
+            appendMesh(mesh, strokeMesh({{4.5 * s, 9 * s}, {13.5 * s, 9 * s}}, 2 * s, look_.markColor));
+        } else if (look_.mark == Mark::Check) {
+            appendMesh(mesh, strokeMesh({{3.8 * s, 9.2 * s}, {7.2 * s, 12.6 * s}, {14.2 * s, 5.6 * s}}, 2 * s,
+                                        look_.markColor));
+        }
     }
-    if (look_.side.style != BorderStyle::None && look_.side.width > 0) {
-        const double w = std::min(look_.side.width, std::min(width(), height()) / 2);
-        painter->setPen(QPen(toQColor(look_.side.color), w));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(box.adjusted(w / 2, w / 2, -w / 2, -w / 2), std::max(0.0, radius - w / 2),
-                                 std::max(0.0, radius - w / 2));
-    }
-    if (look_.mark == Mark::None) return;
-    // The mark's strokes, in a box of 18 scaled to the item.
-    const double s = std::min(width(), height()) / 18.0;
-    QPen pen(toQColor(look_.markColor), 2 * s, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    if (look_.mark == Mark::Dash) {
-        painter->drawLine(QPointF(4.5 * s, 9 * s), QPointF(13.5 * s, 9 * s));
-        return;
-    }
-    QPainterPath check;
-    check.moveTo(3.8 * s, 9.2 * s);
-    check.lineTo(7.2 * s, 12.6 * s);
-    check.lineTo(14.2 * s, 5.6 * s);
-    painter->drawPath(check);
+    return meshNode(old, mesh);
 }
 
 }  // namespace zuna

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 #include "utils/parsers/borders.h"
 #include "utils/parsers/color.h"
@@ -8,8 +8,9 @@
 namespace zuna {
 
 // A check box's square: its outline when unchecked, filled with a check
-// mark when checked, with a dash when neither (tristate).
-class CheckBoxItem final : public QQuickPaintedItem {
+// mark when checked, with a dash when neither (tristate). Scene-graph
+// geometry, so that a form's check boxes draw together in one batch.
+class CheckBoxItem final : public QQuickItem {
     Q_OBJECT
 public:
     enum class Mark { None, Check, Dash };
@@ -24,7 +25,10 @@ public:
 
     explicit CheckBoxItem(QQuickItem* parent = nullptr);
     void setLook(const Look& look);
-    void paint(QPainter* painter) override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     Look look_;
