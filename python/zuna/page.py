@@ -1,5 +1,6 @@
 """The page (id 1), its window (id 2), its views and its services."""
 
+from .control import Control
 from .generated import page as declared
 from .services import ServiceRegistry, Window
 
@@ -11,6 +12,31 @@ WINDOW_ID = 2
 # session, its services and the first view's shortcuts.
 View = declared.View
 Pagelet = declared.Pagelet
+
+
+class _ControlList(Control):
+    """A list of controls the top view shows over its body; read by the
+    view, never built itself."""
+
+    _child_lists = ("controls",)
+    _part = True
+
+
+class Overlay(_ControlList):
+    """The page's floating controls (its "_overlay"); they may be placed
+    with left, top, right and bottom."""
+
+    _type = "Overlay"
+
+    def __init__(self):
+        super().__init__()
+        self._set("_internals", {"host_positioned": True})
+
+
+class Dialogs(_ControlList):
+    """The page's dialogs (its "_dialogs"), over the floating controls."""
+
+    _type = "Dialogs"
 
 
 class Page(declared.Page):
@@ -39,6 +65,9 @@ class Page(declared.Page):
         session._index[WINDOW_ID] = window
         self.window = window
         self.views.append(View(route="/"))
+        # Both from the start: the top view looks for them when it is built.
+        self._set("_overlay", Overlay())
+        self._set("_dialogs", Dialogs())
 
     @classmethod
     def from_client(cls, session, info):
@@ -83,6 +112,27 @@ class Page(declared.Page):
         if not self.views:
             raise IndexError("the page has no views")
         self.views[0].controls = controls
+
+    @property
+    def overlay(self):
+        """Controls floating over the top view, a list that records its own
+        changes; position them with left, top, right and bottom."""
+        return self._props["_overlay"].controls
+
+    def open(self, dialog):
+        """Shows a dialog (AlertDialog and the like): adds it to the page's
+        dialogs when it is not there yet, sets its `open` and sends the change.
+        The dialog stays in the list when it closes, ready to open again."""
+        dialogs = self._props["_dialogs"].controls
+        if not any(d is dialog for d in dialogs):
+            dialogs.append(dialog)
+        dialog.open = True
+        self.update()
+
+    def close(self, dialog):
+        """Closes a dialog that `open` showed; its "dismiss" follows."""
+        dialog.open = False
+        self.update()
 
     def add(self, *controls):
         """Appends controls to the first view and sends the change."""

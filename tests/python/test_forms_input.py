@@ -159,3 +159,19 @@ def test_menus_chosen_with_mouse_and_keyboard(form):
     form.xdotool("key", "Down", "Return")
     picked = form.wait("search", "select", {"index": 2, "selection": {"key": "peach", "value": "Peach"}})[-1]
     assert picked["value"] == "Peach"
+
+
+def test_a_payment_dialog_filled_in_and_confirmed_with_enter(form):
+    form.click("pay")
+    # The tendered field takes the focus as the dialog opens.
+    form.wait("tendered", "focus")
+    form.type("20", delay=30)
+    form.wait("tendered", "change", "20")
+    form.xdotool("key", "Return")
+    events = form.wait("dialog", "dismiss")
+
+    dialog = [(e["control"], e["event"], e.get("data")) for e in events if e["control"] in ("tendered", "dialog")]
+    assert dialog == [("tendered", "focus", None), ("tendered", "change", "2"), ("tendered", "change", "20"),
+                      ("tendered", "submit", "20"), ("dialog", "dismiss", None)]
+    # "open" was already false when "dismiss" came: the dialog can be opened again.
+    assert events[-1]["open"] is False

@@ -1,3 +1,4 @@
+import copy
 import datetime as dt
 import random
 from collections import Counter
@@ -6,6 +7,7 @@ import pytest
 from patch_applier import ClientControl
 
 import zuna
+from zuna.page import Dialogs, Overlay
 from zuna import Column, Container, Control, ControlList, Text
 
 OP_NAMES = {0: "replace", 1: "add", 2: "remove", 3: "move"}
@@ -297,14 +299,17 @@ class RandomEditor:
     def edit(self):
         rng = self.rng
         tree = self.holders()
-        controls = [c for c in tree if not isinstance(c, (zuna.View, zuna.Window))]
+        # The page's own parts (its view, window, overlay and dialogs) stay.
+        controls = [c for c in tree if not isinstance(c, (zuna.View, zuna.Window, Overlay, Dialogs))]
         lists = self.lists(tree)
         # Growth is favoured while the tree is small, so that rounds work on
         # lists of several controls nested a few levels deep.
         choice = 2 if len(tree) < 25 and rng.random() < 0.4 else rng.randrange(9)
         if choice == 0 and controls:                       # property change
             c = rng.choice(controls)
-            setattr(c, rng.choice(PROPS), rng.choice(SCALARS))
+            # A copy: one shared map edited in place below would change two
+            # properties behind the framework's back.
+            setattr(c, rng.choice(PROPS), copy.deepcopy(rng.choice(SCALARS)))
         elif choice == 1 and controls:                     # in-place map change
             c = rng.choice(controls)
             style = c.style if isinstance(c.style, dict) else {}

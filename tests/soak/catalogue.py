@@ -259,6 +259,13 @@ TYPES = [
     ControlType("CupertinoSlidingSegmentedButton", 1, {"controls": LIST}, {
         "selected_index": "int", "bgcolor": "colour", "thumb_color": "colour", "padding": "insets",
         "on_change": "flag"}),
+    # Opened anywhere in the tree: its modal route takes the window's focus
+    # and presses while the peer goes on patching under it.
+    ControlType("AlertDialog", 1, {"content": ONE, "actions": LIST}, {
+        "open": "flag", "modal": "flag", "title": "text", "icon": "icon", "bgcolor": "colour",
+        "barrier_color": "colour", "elevation": "number", "alignment": "alignment",
+        "inset_padding": "insets", "title_text_style": "text_style", "actions_alignment": "enum_axis",
+        "on_dismiss": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -1,4 +1,5 @@
-# Dialogs and sheets: the modal route they are shown on.
+# Dialogs and sheets, and the modal route they are shown on.
 target_sources(zuna_controls PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/alert_dialog_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_route.cpp
 )

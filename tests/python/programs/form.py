@@ -16,6 +16,7 @@ CHECKBOX = dict(left=LEFT, top=96)
 BUTTON = dict(left=LEFT, top=152, width=120, height=40)
 UNIT = dict(left=LEFT, top=216, width=320)
 SEARCH = dict(left=LEFT, top=296, width=320)
+PAY = dict(left=LEFT, top=376, width=120, height=40)
 
 
 def write(entry):
@@ -46,9 +47,23 @@ def main(page):
     search = zuna.AutoComplete(**SEARCH, on_select=logged("search"), suggestions=[
         {"key": "apple", "value": "Apple"}, {"key": "pear", "value": "Pear"},
         {"key": "peach", "value": "Peach"}])
+    # A payment dialog: the amount tendered, confirmed with Enter.
+    def dismissed(e):
+        write({"control": "dialog", "event": e.name, "data": e.data, "open": dialog.open})
+
+    def tendered_submit(e):
+        logged("tendered")(e)
+        page.close(dialog)
+
+    tendered = zuna.TextField(label="Tendered", autofocus=True, on_focus=logged("tendered"),
+                              on_change=logged("tendered"),
+                              on_submit=tendered_submit)
+    dialog = zuna.AlertDialog(title="Payment", content=tendered, on_dismiss=dismissed, actions=[
+        zuna.TextButton("Cancel", on_click=lambda e: page.close(dialog))])
+    pay = zuna.FilledButton("Pay", **PAY, on_click=lambda e: page.open(dialog))
     view = page.views[0]
     view.padding = 0
-    view.controls.append(zuna.Stack([field, checkbox, button, unit, search], width=400, height=600))
+    view.controls.append(zuna.Stack([field, checkbox, button, unit, search, pay], width=400, height=600))
     page.update()
 
     def centre(place):
@@ -57,7 +72,7 @@ def main(page):
     write({"event": "ready", "title": page.title, "click": {
         "field": centre(FIELD), "checkbox": [CHECKBOX["left"] + 20, CHECKBOX["top"] + 20],
         "button": centre(BUTTON), "unit": [LEFT + 100, UNIT["top"] + 28],
-        "search": [LEFT + 100, SEARCH["top"] + 28]}})
+        "search": [LEFT + 100, SEARCH["top"] + 28], "pay": centre(PAY)}})
 
 
 zuna.run(main)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/core/child_hosts.h"
+#include "controls/core/content_slot.h"
+#include "controls/core/declared_element.h"
+#include "controls/core/error_slot.h"
+#include "controls/dialogs/dialogs_props.h"
+#include "controls/paint/material_surface.h"
+
+class QQuickItem;
+
+namespace zuna {
+
+class DecorationItem;
+class ModalRoute;
+
+// "AlertDialog": takes no room where it stands; while "open" it shows its
+// icon, title, content and actions on a Material surface over the page, on
+// a modal route. "_open" records locally what is shown, so that a rebuild
+// with the same wish does nothing; a dialog that closes by itself (Escape,
+// a press outside) writes "open" back as false, then sends "dismiss".
+class AlertDialogControl final : public DeclaredElement<AlertDialogProps> {
+public:
+    AlertDialogControl(ControlPtr control, const BuildContext& context);
+    ~AlertDialogControl() override;
+
+    QQuickItem* item() const override;
+    Size layout(const BoxConstraints& constraints) override;
+
+protected:
+    void apply() override;
+    double intrinsic(IntrinsicKind, double) override { return 0; }
+
+private:
+    struct Look {
+        SurfaceLook surface;
+        Color barrier;
+        Color iconColor;
+        TextStyle titleStyle, contentStyle;
+        Alignment alignment;
+        EdgeInsets inset, iconPadding, titlePadding, contentPadding, actionsPadding, actionPadding;
+        MainAxisAlignment actionsAlignment = MainAxisAlignment::End;
+        double overflowSpacing = 0;
+    };
+    Look resolveLook() const;
+    bool shown() const;
+    void setShown(bool shown);
+    void showRoute();
+    void buildParts();
+    void placeDialog();
+    void closed();
+
+    std::unique_ptr<QQuickItem> root_;
+    std::unique_ptr<ModalRoute> route_;
+    QQuickItem* panel_;
+    DecorationItem* surface_;
+    DecorationItem* outline_;
+    ContentSlot icon_, title_;
+    ChildHost content_;
+    ChildHosts actions_;
+    ErrorSlot error_;
+    Look look_;
+};
+
+}  // namespace zuna
