@@ -120,12 +120,16 @@ class Page(declared.Page):
         return self._props["_overlay"].controls
 
     def open(self, dialog):
-        """Shows a dialog (AlertDialog and the like): adds it to the page's
-        dialogs when it is not there yet, sets its `open` and sends the change.
+        """Shows a dialog or a message (AlertDialog, SnackBar and the like):
+        adds it to the page's dialogs when it is not there yet, sets its
+        `open` and sends the change.
         The dialog stays in the list when it closes, ready to open again."""
         dialogs = self._props["_dialogs"].controls
         if not any(d is dialog for d in dialogs):
             dialogs.append(dialog)
+        # A message the client marked as gone shows nothing until reset.
+        if "_dismissed" in dialog._properties:
+            dialog._set("_dismissed", False)
         dialog.open = True
         self.update()
 

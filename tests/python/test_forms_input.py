@@ -161,7 +161,7 @@ def test_menus_chosen_with_mouse_and_keyboard(form):
     assert picked["value"] == "Peach"
 
 
-def test_a_payment_dialog_filled_in_and_confirmed_with_enter(form):
+def test_a_payment_dialog_confirmed_with_enter_then_a_passing_message(form):
     form.click("pay")
     # The tendered field takes the focus as the dialog opens.
     form.wait("tendered", "focus")
@@ -175,3 +175,7 @@ def test_a_payment_dialog_filled_in_and_confirmed_with_enter(form):
                       ("tendered", "submit", "20"), ("dialog", "dismiss", None)]
     # "open" was already false when "dismiss" came: the dialog can be opened again.
     assert events[-1]["open"] is False
+    # Then a message that goes by itself after half a second.
+    events = form.wait("paid", "dismiss")
+    assert [(e["event"], e["open"]) for e in events if e["control"] == "paid"] == [("visible", True),
+                                                                                   ("dismiss", False)]

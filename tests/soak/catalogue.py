@@ -266,6 +266,11 @@ TYPES = [
         "barrier_color": "colour", "elevation": "number", "alignment": "alignment",
         "inset_padding": "insets", "title_text_style": "text_style", "actions_alignment": "enum_axis",
         "on_dismiss": "flag"}),
+    ControlType("SnackBar", 1, {}, {
+        "open": "flag", "_dismissed": "flag", "content": "text", "action": "text", "duration": "int",
+        "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",
+        "bgcolor": "colour", "elevation": "number", "on_visible": "flag", "on_action": "flag",
+        "on_dismiss": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

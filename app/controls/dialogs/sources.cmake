@@ -2,4 +2,6 @@
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/alert_dialog_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_route.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/snack_bar_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/snack_bar_slot.cpp
 )

@@ -8,7 +8,7 @@ from typing import Any
 
 from ..control import Control, method_args
 from ..types import *  # noqa: F401,F403
-from .enums import MainAxisAlignment  # noqa: F401
+from .enums import ClipBehavior, DismissDirection, MainAxisAlignment, SnackBarBehavior  # noqa: F401
 
 
 class AlertDialog(Control):
@@ -103,3 +103,103 @@ class AdaptiveAlertDialog(AlertDialog):
     """
 
     _type = 'AdaptiveAlertDialog'
+
+
+class SnackBar(Control):
+    """A short message along the window's foot, with an optional action; one at a time,
+    shown while `open` is true.
+
+    Properties:
+        open (bool): Shows the message; the client sets it back to false when it goes.
+            Default False.
+        content (text or control): The message: a text or a control (required).
+        action (any value): The action: a button label, or a SnackBarAction.
+        duration (int): How long the message stays, in milliseconds. Default 4000.
+        persist (bool): Stays until dismissed (by default when there is an action).
+        behavior (SnackBarBehavior): Fixed along the foot, or floating above it (the
+            theme's by default).
+        width (number): A floating message's width.
+        margin (insets): Space round a floating message; unused when `width` is set.
+        padding (insets): Space round the content and action.
+        bgcolor (colour): The message's colour (the theme's by default).
+        close_icon_color (colour): The close icon's colour.
+        show_close_icon (bool): Shows a close icon at the end.
+        elevation (number): Shadow depth of a floating message.
+        action_overflow_threshold (number): The share of the width above which the
+            action goes under the content (0.25 by default).
+        shape (outlined shape): The message's outline.
+        dismiss_direction (DismissDirection): Which way a swipe dismisses it.
+        clip_behavior (ClipBehavior): How the content is clipped. Default 'hardEdge'.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+    Events:
+        on_visible: The message has appeared.
+        on_action: The action given as a text was pressed.
+        on_dismiss: The message has gone; `open` is already false.
+    """
+
+    _type = 'SnackBar'
+    _properties = frozenset(['_dismissed', 'action', 'action_overflow_threshold', 'behavior', 'bgcolor', 'clip_behavior', 'close_icon_color', 'content', 'disabled', 'dismiss_direction', 'duration', 'elevation', 'key', 'margin', 'open', 'padding', 'persist', 'shape', 'show_close_icon', 'visible', 'width'])
+    _events = frozenset(['action', 'dismiss', 'visible'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'open': 'bool',
+        'action': 'Any',
+        'duration': 'int',
+        'persist': 'bool',
+        'behavior': 'SnackBarBehavior | str',
+        'width': 'float',
+        'margin': 'InsetsValue',
+        'padding': 'InsetsValue',
+        'bgcolor': 'ColorValue',
+        'close_icon_color': 'ColorValue',
+        'show_close_icon': 'bool',
+        'elevation': 'float',
+        'action_overflow_threshold': 'float',
+        'shape': 'Mapping[str, Any]',
+        'dismiss_direction': 'DismissDirection | str',
+        'clip_behavior': 'ClipBehavior | str',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'on_visible': 'EventHandler',
+        'on_action': 'EventHandler',
+        'on_dismiss': 'EventHandler',
+    }
+
+
+class SnackBarAction(Control):
+    """A snack bar's action button: read by its snack bar, which sends it "click" when
+    pressed.
+
+    Properties:
+        label (text): The button's text. Default 'Action'.
+        bgcolor (colour): The button's colour.
+        text_color (colour): The label's colour (the theme's inverse primary by
+            default).
+        disabled_bgcolor (colour): The colour while disabled.
+        disabled_text_color (colour): The label's colour while disabled.
+        disabled (bool): Takes no presses. Default False.
+    Events:
+        on_click: The action was pressed.
+    """
+
+    _type = 'SnackBarAction'
+    _properties = frozenset(['bgcolor', 'disabled', 'disabled_bgcolor', 'disabled_text_color', 'label', 'text_color'])
+    _events = frozenset(['click'])
+    _part = True
+    _positional = ('label',)
+    _hints = {
+        'label': 'str',
+        'bgcolor': 'ColorValue',
+        'text_color': 'ColorValue',
+        'disabled_bgcolor': 'ColorValue',
+        'disabled_text_color': 'ColorValue',
+        'disabled': 'bool',
+        'on_click': 'EventHandler',
+    }

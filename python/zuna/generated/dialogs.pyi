@@ -4,7 +4,7 @@ from typing import Any, Never
 
 from ..control import Control
 from ..types import *
-from .enums import MainAxisAlignment
+from .enums import ClipBehavior, DismissDirection, MainAxisAlignment, SnackBarBehavior
 
 
 class AlertDialog(Control):
@@ -73,3 +73,75 @@ class AlertDialog(Control):
     actions: Sequence[Control] | None
 
 class AdaptiveAlertDialog(AlertDialog): ...
+
+class SnackBar(Control):
+    def __init__(
+        self,
+        content: str | Control | None = None,
+        *,
+        open: bool | None = None,
+        action: Any | None = None,
+        duration: int | None = None,
+        persist: bool | None = None,
+        behavior: SnackBarBehavior | str | None = None,
+        width: float | None = None,
+        margin: InsetsValue | None = None,
+        padding: InsetsValue | None = None,
+        bgcolor: ColorValue | None = None,
+        close_icon_color: ColorValue | None = None,
+        show_close_icon: bool | None = None,
+        elevation: float | None = None,
+        action_overflow_threshold: float | None = None,
+        shape: Mapping[str, Any] | None = None,
+        dismiss_direction: DismissDirection | str | None = None,
+        clip_behavior: ClipBehavior | str | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        data: Any = None,
+        on_visible: EventHandler | None = None,
+        on_action: EventHandler | None = None,
+        on_dismiss: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    open: bool | None
+    action: Any | None
+    duration: int | None
+    persist: bool | None
+    behavior: SnackBarBehavior | str | None
+    width: float | None
+    margin: InsetsValue | None
+    padding: InsetsValue | None
+    bgcolor: ColorValue | None
+    close_icon_color: ColorValue | None
+    show_close_icon: bool | None
+    elevation: float | None
+    action_overflow_threshold: float | None
+    shape: Mapping[str, Any] | None
+    dismiss_direction: DismissDirection | str | None
+    clip_behavior: ClipBehavior | str | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    content: str | Control | None
+
+class SnackBarAction(Control):
+    def __init__(
+        self,
+        label: str | None = None,
+        *,
+        bgcolor: ColorValue | None = None,
+        text_color: ColorValue | None = None,
+        disabled_bgcolor: ColorValue | None = None,
+        disabled_text_color: ColorValue | None = None,
+        disabled: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    bgcolor: ColorValue | None
+    text_color: ColorValue | None
+    disabled_bgcolor: ColorValue | None
+    disabled_text_color: ColorValue | None
+    disabled: bool | None
+    label: str | None

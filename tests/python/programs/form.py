@@ -54,12 +54,17 @@ def main(page):
     def tendered_submit(e):
         logged("tendered")(e)
         page.close(dialog)
+        page.open(paid)
+
+    def message(e):
+        write({"control": "paid", "event": e.name, "data": e.data, "open": paid.open})
 
     tendered = zuna.TextField(label="Tendered", autofocus=True, on_focus=logged("tendered"),
                               on_change=logged("tendered"),
                               on_submit=tendered_submit)
     dialog = zuna.AlertDialog(title="Payment", content=tendered, on_dismiss=dismissed, actions=[
         zuna.TextButton("Cancel", on_click=lambda e: page.close(dialog))])
+    paid = zuna.SnackBar("Paid", duration=500, on_visible=message, on_dismiss=message)
     pay = zuna.FilledButton("Pay", **PAY, on_click=lambda e: page.open(dialog))
     view = page.views[0]
     view.padding = 0
