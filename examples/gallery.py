@@ -1,4 +1,4 @@
-"""A gallery of the layout controls, buttons, text, a form of entry controls and drop-downs.
+"""A gallery of the layout controls, buttons, text, a form of entry controls, drop-downs and dialogs.
 
     python3 -m zuna run examples/gallery.py
 """
@@ -13,6 +13,7 @@ from zuna import CupertinoSegmentedButton, CupertinoSlidingSegmentedButton
 from zuna import CupertinoTextField, TextField
 from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption, SearchBar
 from zuna import ListView
+from zuna import AlertDialog, SnackBar
 from zuna.page import View
 
 
@@ -153,6 +154,36 @@ def search_bar(fruit, picked):
     return bar
 
 
+def dialogs(page):
+    """A payment dialog: the amount tendered, confirmed with Enter or the
+    button; then a message with an action that takes it back."""
+    tendered = TextField(label="Tendered", prefix="EUR ", keyboard_type="number", autofocus=True)
+    note = Text("Nothing paid yet")
+
+    def paid(e):
+        page.close(dialog)
+        message.content = "Paid EUR %s" % (tendered.value or "0")
+        page.open(message)
+
+    def undone(e):
+        note.value = "Payment taken back"
+        page.update()
+
+    def shown(e):
+        note.value = "Paid EUR %s" % (tendered.value or "0")
+        page.update()
+
+    tendered.on_submit = paid
+    dialog = AlertDialog(
+        title="Card payment", icon=Icons.PAYMENTS, content=tendered,
+        actions=[TextButton("Cancel", on_click=lambda e: page.close(dialog)),
+                 FilledButton("Confirm", on_click=paid)])
+    message = SnackBar("Paid", action="Undo", persist=False, duration=3000,
+                       on_action=undone, on_visible=shown)
+    return Row([FilledButton("Take payment", icon=Icons.PAYMENTS, on_click=lambda e: page.open(dialog)), note],
+               spacing=16)
+
+
 def main(page):
     page.title = "Zuna gallery"
     page.theme = {"color_scheme_seed": "teal"}
@@ -191,6 +222,7 @@ def main(page):
             FilledTonalButton("Hold"), Button("Discount"), OutlinedButton("Cancel"),
             TextButton("Receipt"), FilledButton("Void", disabled=True),
         ], spacing=8, wrap=True)),
+        section("Dialogs and messages", dialogs(page)),
         section("Chips", chips()),
         section("Selection", Row([
             Checkbox("Gift receipt", value=True), Switch("Print", value=True),

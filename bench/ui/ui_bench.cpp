@@ -15,9 +15,12 @@
 //   frame and memory; a key typed into a focused text field to its "change"
 //   leaving the client.
 //
+//   an alert dialog opened by its "open" patch: to the first frame that
+//   shows it (its fade-in not counted).
+//
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
 //                            containers, hostpatch, list, longtext, churn,
-//                            forms) and prints the figures
+//                            forms, dialog) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -307,6 +310,46 @@ int main(int argc, char** argv) {
         }
         std::printf("opacity of 2,000 containers, one patch each, to end of frame: p50 %.1f ms, p90 %.1f ms\n",
                     percentile(rounds, 0.5), percentile(rounds, 0.9));
+    }
+
+    if (wanted("dialog")) {
+        const int64_t dialog = 500;
+        List actions{control("TextButton", 503, Map{{"content", "Cancel"}}),
+                     control("FilledButton", 504, Map{{"content", "Confirm"}})};
+        Value alert = control("AlertDialog", dialog,
+                              Map{{"open", false}, {"title", "Card payment"},
+                                  {"content", control("TextField", 502, Map{{"label", "Tendered"}})},
+                                  {"actions", Value(std::move(actions))}});
+        // As a program's page starts: its overlay and dialogs there before the view.
+        Map page = pageOfContainers(200, 100);
+        page.set("_overlay", control("Overlay", 8, Map{{"controls", Value(List{})}}));
+        page.set("_dialogs", control("Dialogs", 9, Map{{"controls", Value(List{alert})}}));
+        Client c(std::move(page));
+        c.waitRegistered();
+        do c.waitFrame();
+        while (!c.showsControl(100));
+        // The dialog's route lies over the page, above everything else in the window.
+        auto routeShown = [&] {
+            for (QQuickItem* item : c.window.contentItem()->childItems())
+                if (item->z() >= 1e7 && item->isVisible()) return true;
+            return false;
+        };
+        std::vector<double> opens;
+        for (int round = 0; round < 20; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            ScriptedChannel::deliverTo(*c.script, setProperty(dialog, "open", Value(true)));
+            do c.waitFrame();
+            while (!routeShown() && timer.elapsed() < 5000);
+            opens.push_back(timer.nsecsElapsed() / 1e6);
+            ScriptedChannel::deliverTo(*c.script, setProperty(dialog, "open", Value(false)));
+            QElapsedTimer closing;
+            closing.start();
+            while (routeShown() && closing.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        std::printf("alert dialog opened by its patch, to the first frame that shows it: p50 %.1f ms, max %.1f ms "
+                    "(target <= 30 ms)\n",
+                    percentile(opens, 0.5), percentile(opens, 1.0));
     }
 
     if (wanted("forms")) {
