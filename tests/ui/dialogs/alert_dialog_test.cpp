@@ -122,6 +122,21 @@ TEST_F(AlertDialogTest, EveryWayOfClosingWritesOpenBackThenDismissesOnce) {
     }
 }
 
+TEST_F(AlertDialogTest, OpensOverAViewThatReplacedTheFirst) {
+    showDialog(R"("open": false, "title": "Void the sale?", "actions": [{"_c": "TextButton", "_i": 22, "content": "Void"}])");
+    // Another view on top, as navigation does: it shows the dialogs now.
+    page()->update(Map{{"views", lit(R"([{"_c": "View", "_i": 30, "route": "/till", "controls": [
+        {"_c": "Text", "_i": 31, "value": "Till"}]}])")}}, true);
+    settle();
+    change(20, R"({"open": true})");
+    waitFade();
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(focusedInside(22));
+    key(Qt::Key_Escape);
+    waitFade();
+    EXPECT_EQ(sent->traffic(20, "open"), (std::vector<std::string>{"open=false", "dismiss=null"}));
+}
+
 TEST_F(AlertDialogTest, NothingToDisplayIsAnError) {
     LogCapture log;
     showDialog(R"("open": true)");
