@@ -9,6 +9,7 @@
 #include "controls/core/build_context.h"
 #include "controls/core/control_host.h"
 #include "controls/dialogs/modal_route.h"
+#include "controls/dialogs/open_flags.h"
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
 #include "utils/debug_log.h"
@@ -51,13 +52,11 @@ QQuickItem* AlertDialogControl::item() const {
 }
 
 bool AlertDialogControl::shown() const {
-    const Value& v = control()->property("_open");
-    return v.isBool() && v.asBool();
+    return openFlag(*control(), "_open");
 }
 
-// The client's own record: never reported.
 void AlertDialogControl::setShown(bool shown) {
-    control()->updateProperties(Map{{"_open", Value(shown)}}, false, false);
+    setLocalOpenFlag(*control(), "_open", shown);
 }
 
 void AlertDialogControl::apply() {

@@ -7,6 +7,7 @@
 
 #include "controls/core/build_context.h"
 #include "controls/core/builtin_icons.h"
+#include "controls/dialogs/open_flags.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
@@ -92,16 +93,6 @@ QQuickItem* SnackBarControl::item() const {
     return root_.get();
 }
 
-bool SnackBarControl::flag(const char* name) const {
-    const Value& v = control()->property(name);
-    return v.isBool() && v.asBool();
-}
-
-// "_open" is the client's own record: never reported.
-void SnackBarControl::setLocal(const char* name, bool value) {
-    control()->updateProperties(Map{{name, Value(value)}}, false, false);
-}
-
 bool SnackBarControl::persists() const {
     return props().persist.value_or(!props().action.isNil());
 }
@@ -109,14 +100,14 @@ bool SnackBarControl::persists() const {
 void SnackBarControl::apply() {
     const SnackBarProps& p = props();
     const std::string id = std::to_string(control()->id());
-    debugLog("SnackBar build: " + id + ", open: " + yesNo(p.open) + ", _open: " + yesNo(flag("_open")));
+    debugLog("SnackBar build: " + id + ", open: " + yesNo(p.open) + ", _open: " + yesNo(openFlag(*control(), "_open")));
     look_ = resolveLook();
-    if (flag("_dismissed")) {
+    if (openFlag(*control(), "_dismissed")) {
         error_.clear();
         markNeedsLayout();
         return;
     }
-    if (p.open && !flag("_open")) {
+    if (p.open && !openFlag(*control(), "_open")) {
         const bool content = p.content.isText() || control()->child("content");
         if (!content) {
             debugLog(std::string("SnackBar: ErrorControl, not showing dialog: ") + kContentError);
@@ -124,13 +115,13 @@ void SnackBarControl::apply() {
             markNeedsLayout();
             return;
         }
-        setLocal("_open", true);
+        setLocalOpenFlag(*control(), "_open", true);
         // Shown once the frame that built it is over.
         QTimer::singleShot(0, this, [this] { show(); });
-    } else if (!p.open && flag("_open")) {
+    } else if (!p.open && openFlag(*control(), "_open")) {
         QTimer::singleShot(0, this, [this] {
             if (state_ != State::Hidden) removeNow("remove");
-            else setLocal("_open", false);
+            else setLocalOpenFlag(*control(), "_open", false);
         });
     }
     error_.clear();
@@ -173,7 +164,7 @@ SnackBarControl::Look SnackBarControl::resolveLook() const {
 
 void SnackBarControl::show() {
     QQuickWindow* window = root_->window();
-    if (!flag("_open") || state_ != State::Hidden || !window) return;
+    if (!openFlag(*control(), "_open") || state_ != State::Hidden || !window) return;
     window_ = window;
     SnackBarSlot::of(*window).take(this);
     layer_->setParentItem(window->contentItem());
@@ -214,10 +205,10 @@ void SnackBarControl::removeNow(const std::string& reason) {
 
 // The message has gone, whatever took it away.
 void SnackBarControl::gone(const std::string& reason) {
-    if (flag("_dismissed")) return;
+    if (openFlag(*control(), "_dismissed")) return;
     control()->updateProperties(Map{{"_dismissed", Value(true)}}, true, false);
     debugLog("Dismissing SnackBar(" + std::to_string(control()->id()) + ") with reason: " + reason);
-    setLocal("_open", false);
+    setLocalOpenFlag(*control(), "_open", false);
     control()->updateProperties(Map{{"open", Value(false)}}, true, true);
     control()->triggerEvent("dismiss");
 }

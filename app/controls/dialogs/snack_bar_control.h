@@ -54,8 +54,6 @@ private:
         bool closeIcon = false;
     };
     Look resolveLook() const;
-    bool flag(const char* name) const;
-    void setLocal(const char* name, bool value);
     bool persists() const;
     void show();
     void leave(const std::string& reason);
