@@ -266,6 +266,11 @@ TYPES = [
         "barrier_color": "colour", "elevation": "number", "alignment": "alignment",
         "inset_padding": "insets", "title_text_style": "text_style", "actions_alignment": "enum_axis",
         "on_dismiss": "flag"}),
+    ControlType("CupertinoAlertDialog", 1, {"content": ONE, "actions": LIST}, {
+        "open": "flag", "modal": "flag", "title": "text", "barrier_color": "colour", "on_dismiss": "flag"}),
+    ControlType("CupertinoDialogAction", 1, {}, {
+        "content": "text", "is_default_action": "flag", "is_destructive_action": "flag",
+        "text_style": "text_style", "on_click": "flag"}),
     ControlType("SnackBar", 1, {}, {
         "open": "flag", "_dismissed": "flag", "content": "text", "action": "text", "duration": "int",
         "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",

@@ -10,6 +10,8 @@ constexpr double kIconGap = 8;
 constexpr Color kInactiveLabel = Color::fromArgb(0xff999999);
 constexpr Color kDisabledFill = Color::fromArgb(0x2e787880);  // iOS's quaternary fill
 constexpr double kTint = 0.14;
+constexpr Color kDestructive = Color::fromArgb(0xffff3b30);  // iOS's system red
+constexpr double kActionHeight = 44;
 
 struct SizeLook {
     double height, horizontal, radius, fontSize;
@@ -53,6 +55,16 @@ ButtonLooks::Base cupertinoLook(std::shared_ptr<const theme::Theme> theme, Cuper
         look.iconSize = size.fontSize + 3;
         look.textStyle.fontSize = size.fontSize;
         if (variant != CupertinoButtonVariant::Plain) look.textStyle.fontWeight = 600;
+        if (variant == CupertinoButtonVariant::DialogAction) {
+            // A cell of the dialog's foot: square, as tall as iOS makes it.
+            if (p.isDestructiveAction && !p.color && !states.contains(WidgetState::Disabled))
+                look.foreground = look.icon = kDestructive;
+            if (p.isDefaultAction) look.textStyle.fontWeight = 600;
+            look.shape.radius = p.borderRadius.value_or(BorderRadius{});
+            look.padding = p.padding.value_or(EdgeInsets{8, 0, 8, 0});
+            look.minimumSize = Size{kActionHeight, kActionHeight};
+            if (p.textStyle) look.textStyle = look.textStyle.mergedWith(*p.textStyle);
+        }
         if (p.alignment) look.alignment = *p.alignment;
         if (states.contains(WidgetState::Pressed)) look.opacity = p.opacityOnClick;
         return look;

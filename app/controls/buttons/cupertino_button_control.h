@@ -10,10 +10,11 @@ namespace zuna {
 class ButtonParts;
 class IconLabel;
 
-enum class CupertinoButtonVariant { Plain, Filled, Tinted };
+enum class CupertinoButtonVariant { Plain, Filled, Tinted, DialogAction };
 
-// "CupertinoButton" and its filled and tinted forms: the iOS look, which
-// fades the button while it is pressed instead of splashing ink.
+// "CupertinoButton" and its filled and tinted forms, and the iOS alert
+// dialog's action: the iOS look, which fades the button while it is pressed
+// instead of splashing ink.
 class CupertinoButtonControl final : public DeclaredElement<CupertinoButtonProps> {
 public:
     CupertinoButtonControl(ControlPtr control, const BuildContext& context, CupertinoButtonVariant variant);

@@ -22,14 +22,20 @@ constexpr double kMinWidth = 280;
 constexpr double kMaxWidth = 560;
 constexpr double kActionSpacing = 8;
 constexpr double kIconSize = 24;
+// iOS's alert.
+constexpr double kCupertinoWidth = 270;
+constexpr double kCupertinoRadius = 14;
+constexpr double kCellHeight = 44;
+constexpr Color kCupertinoBarrier = Color::fromArgb(0x33000000);
 
 const char* const kNothingToDisplay =
     "AlertDialog has nothing to display. Provide at minimum one of the following: title, content, actions.";
 
 }  // namespace
 
-AlertDialogControl::AlertDialogControl(ControlPtr control, const BuildContext& context)
+AlertDialogControl::AlertDialogControl(ControlPtr control, const BuildContext& context, DialogDesign design)
     : DeclaredElement(std::move(control), context),
+      design_(design),
       root_(std::make_unique<QQuickItem>()),
       route_(std::make_unique<ModalRoute>()),
       panel_(new QQuickItem(route_->surface())),
@@ -116,13 +122,32 @@ AlertDialogControl::Look AlertDialogControl::resolveLook() const {
     look.actionPadding = p.actionButtonPadding.value_or(EdgeInsets{});
     look.actionsAlignment = p.actionsAlignment.value_or(MainAxisAlignment::End);
     look.overflowSpacing = p.actionsOverflowButtonSpacing.value_or(0);
+    if (design_ == DialogDesign::Cupertino) {
+        const bool dark = t.cupertino.brightness == Brightness::Dark;
+        const Color label = dark ? Color::fromArgb(0xffffffff) : Color::fromArgb(0xff000000);
+        look.surface.color = p.bgcolor.value_or(dark ? Color::fromArgb(0xf2252525) : Color::fromArgb(0xf2f9f9f9));
+        look.surface.elevation = 0;
+        look.surface.shape = OutlinedBorder{};
+        look.surface.shape.radius = BorderRadius::all(Radius::circular(kCupertinoRadius));
+        look.barrier = p.barrierColor.value_or(kCupertinoBarrier);
+        look.titleStyle = TextStyle{};
+        look.titleStyle.fontSize = 17;
+        look.titleStyle.fontWeight = 600;
+        look.titleStyle.color = label;
+        look.contentStyle = TextStyle{};
+        look.contentStyle.fontSize = 13;
+        look.contentStyle.color = label;
+        look.titlePadding = EdgeInsets{16, 20, 16, p.content ? 2.0 : 20.0};
+        look.contentPadding = EdgeInsets{16, title ? 2.0 : 20.0, 16, 20};
+        look.hairline = dark ? Color::fromArgb(0x99545458) : Color::fromArgb(0x5c3c3c43);
+    }
     return look;
 }
 
 void AlertDialogControl::buildParts() {
     const AlertDialogProps& p = props();
     const BuildContext& c = context();
-    icon_.buildIconOrWidget(*this, panel_, "icon", look_.iconColor, kIconSize);
+    if (design_ == DialogDesign::Material) icon_.buildIconOrWidget(*this, panel_, "icon", look_.iconColor, kIconSize);
     title_.buildTextOrWidget(*this, panel_, "title", look_.titleStyle);
     // A plain-text content is the program's Text control; its style is its own.
     content_.reconcile(p.content, c, panel_, host());
@@ -151,8 +176,9 @@ void AlertDialogControl::placeDialog() {
     };
     std::vector<Part> parts;
     if (!icon_.empty()) parts.push_back({&icon_, look_.iconPadding, true});
-    if (!title_.empty()) parts.push_back({&title_, look_.titlePadding, !icon_.empty()});
-    if (content_) parts.push_back({content_.get(), look_.contentPadding, false});
+    const bool ios = design_ == DialogDesign::Cupertino;
+    if (!title_.empty()) parts.push_back({&title_, look_.titlePadding, ios || !icon_.empty()});
+    if (content_) parts.push_back({content_.get(), look_.contentPadding, ios});
 
     // As wide as its widest part wants, within Material's 280 to 560.
     double wanted = 0;
@@ -164,7 +190,8 @@ void AlertDialogControl::placeDialog() {
     for (size_t i = 0; i < actions_.size(); ++i)
         row += actions_[i].maxIntrinsicWidth(kUnbounded) + bp.left + bp.right + (i ? kActionSpacing : 0);
     if (!actions_.hosts().empty()) wanted = std::max(wanted, row);
-    const double width = std::clamp(wanted, std::min(kMinWidth, maxWidth), maxWidth);
+    const double width = ios ? std::min(kCupertinoWidth, maxWidth)
+                             : std::clamp(wanted, std::min(kMinWidth, maxWidth), maxWidth);
 
     double y = 0;
     for (const Part& part : parts) {
@@ -176,8 +203,11 @@ void AlertDialogControl::placeDialog() {
         y += part.pad.top + size.height + part.pad.bottom;
     }
 
-    // The actions in a row at the foot, or one above the other when they do not fit.
-    if (!actions_.hosts().empty()) {
+    for (DecorationItem* line : hairlines_) line->setVisible(false);
+    if (ios) {
+        y = placeActionCells(width, y);
+    } else if (!actions_.hosts().empty()) {
+        // The actions in a row at the foot, or one above the other when they do not fit.
         const double avail = std::max(0.0, width - ap.left - ap.right);
         const double each = std::max(0.0, avail - bp.left - bp.right);
         std::vector<Size> sizes;
@@ -236,6 +266,42 @@ void AlertDialogControl::placeDialog() {
     surface_->setBox(QRectF(0, 0, width, height));
     outline_->setDecoration(surfaceOutline(look_.surface.shape, size));
     outline_->setBox(QRectF(0, 0, width, height));
+}
+
+DecorationItem* AlertDialogControl::hairline(size_t i) {
+    while (hairlines_.size() <= i) hairlines_.push_back(new DecorationItem(panel_));
+    hairlines_[i]->setDecoration(flatBox(look_.hairline));
+    hairlines_[i]->setVisible(true);
+    return hairlines_[i];
+}
+
+// iOS puts two actions side by side when both fit half the width, and any
+// other number one under the other, each in a cell of 44 under a hairline.
+double AlertDialogControl::placeActionCells(double width, double y) {
+    const size_t n = actions_.size();
+    if (n == 0) return y;
+    const double half = width / 2;
+    bool sideBySide = n == 2;
+    for (size_t i = 0; sideBySide && i < n; ++i) sideBySide = actions_[i].maxIntrinsicWidth(kCellHeight) <= half;
+    const double line = 0.5;
+    hairline(0)->setBox(QRectF(0, y, width, line));
+    if (sideBySide) {
+        const bool rtl = context().rtl;
+        for (size_t i = 0; i < n; ++i) {
+            actions_[i].layout(tight(Size{half, kCellHeight}));
+            const size_t slot = rtl ? n - 1 - i : i;
+            actions_[i].setOffset(Offset{half * double(slot), y});
+        }
+        hairline(1)->setBox(QRectF(half - line / 2, y, line, kCellHeight));
+        return y + kCellHeight;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (i) hairline(i)->setBox(QRectF(0, y, width, line));
+        actions_[i].layout(tight(Size{width, kCellHeight}));
+        actions_[i].setOffset(Offset{0, y});
+        y += kCellHeight;
+    }
+    return y;
 }
 
 // The route has finished closing, whatever closed it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "controls/core/child_hosts.h"
 #include "controls/core/content_slot.h"
@@ -16,14 +17,17 @@ namespace zuna {
 class DecorationItem;
 class ModalRoute;
 
+enum class DialogDesign { Material, Cupertino };
+
 // "AlertDialog": takes no room where it stands; while "open" it shows its
 // icon, title, content and actions on a Material surface over the page, on
-// a modal route. "_open" records locally what is shown, so that a rebuild
+// a modal route. "CupertinoAlertDialog" is the same on iOS's alert: 270
+// wide, centred texts, its actions in cells split by hairlines. "_open" records locally what is shown, so that a rebuild
 // with the same wish does nothing; a dialog that closes by itself (Escape,
 // a press outside) writes "open" back as false, then sends "dismiss".
 class AlertDialogControl final : public DeclaredElement<AlertDialogProps> {
 public:
-    AlertDialogControl(ControlPtr control, const BuildContext& context);
+    AlertDialogControl(ControlPtr control, const BuildContext& context, DialogDesign design);
     ~AlertDialogControl() override;
 
     QQuickItem* item() const override;
@@ -43,6 +47,7 @@ private:
         EdgeInsets inset, iconPadding, titlePadding, contentPadding, actionsPadding, actionPadding;
         MainAxisAlignment actionsAlignment = MainAxisAlignment::End;
         double overflowSpacing = 0;
+        Color hairline;  // between an iOS alert's action cells
     };
     Look resolveLook() const;
     bool shown() const;
@@ -50,8 +55,12 @@ private:
     void showRoute();
     void buildParts();
     void placeDialog();
+    // The actions from y down in cells split by hairlines; returns their foot.
+    double placeActionCells(double width, double y);
+    DecorationItem* hairline(size_t i);
     void closed();
 
+    DialogDesign design_;
     std::unique_ptr<QQuickItem> root_;
     std::unique_ptr<ModalRoute> route_;
     QQuickItem* panel_;
@@ -61,6 +70,7 @@ private:
     ChildHost content_;
     ChildHosts actions_;
     ErrorSlot error_;
+    std::vector<DecorationItem*> hairlines_;
     Look look_;
 };
 

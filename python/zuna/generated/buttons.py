@@ -644,6 +644,150 @@ class CupertinoButton(Focusable, Control):
     }
 
 
+class CupertinoDialogAction(CupertinoButton):
+    """A button along the foot of an iOS-style alert dialog: blue, bold when it is the
+    default, red when it destroys.
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        icon (icon): An icon before the label: an icon number or a control.
+        icon_color (colour): The icon's colour (the label's by default).
+        bgcolor (colour): The surface's colour.
+        disabled_bgcolor (colour): The surface's colour while disabled.
+        color (colour): The label's colour.
+        focus_color (colour): The ring shown while it has the keyboard focus.
+        opacity_on_click (number): The button's opacity while pressed. Default 0.4.
+        alignment (alignment): Where the content sits in the button.
+        border_radius (corner radii): The surface's corners (8).
+        padding (insets): Space around the content.
+        size (CupertinoButtonSize): Small, medium or large: its height and padding.
+            Default 'large'.
+        url (link): A link opened before on_click is sent.
+        is_default_action (bool): The action taken by default: its label is bold.
+            Default False.
+        is_destructive_action (bool): An action that destroys or deletes: its label is
+            red. Default False.
+        text_style (text style): The label's style, over the dialog action's own.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The button was pressed.
+        on_long_press: The button was held down.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'CupertinoDialogAction'
+    _properties = frozenset(['align', 'alignment', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bgcolor', 'border_radius', 'bottom', 'col', 'color', 'content', 'disabled', 'disabled_bgcolor', 'expand', 'expand_loose', 'flip', 'focus_color', 'height', 'icon', 'icon_color', 'is_default_action', 'is_destructive_action', 'key', 'left', 'margin', 'offset', 'opacity', 'opacity_on_click', 'padding', 'right', 'rotate', 'rtl', 'scale', 'size', 'size_change_interval', 'text_style', 'tooltip', 'top', 'transform', 'url', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'long_press', 'size_change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'icon': 'IconValue',
+        'icon_color': 'ColorValue',
+        'bgcolor': 'ColorValue',
+        'disabled_bgcolor': 'ColorValue',
+        'color': 'ColorValue',
+        'focus_color': 'ColorValue',
+        'opacity_on_click': 'float',
+        'alignment': 'AlignmentValue',
+        'border_radius': 'BorderRadiusValue',
+        'padding': 'InsetsValue',
+        'size': 'CupertinoButtonSize | str',
+        'url': 'UrlValue',
+        'is_default_action': 'bool',
+        'is_destructive_action': 'bool',
+        'text_style': 'TextStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_long_press': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
 class CupertinoFilledButton(CupertinoButton):
     """An iOS-style push button filled with the accent colour. Takes the properties and
     events of CupertinoButton.

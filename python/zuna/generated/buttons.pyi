@@ -473,6 +473,120 @@ class CupertinoButton(Focusable, Control):
     autofocus: bool | None
     content: str | Control | None
 
+class CupertinoDialogAction(CupertinoButton):
+    def __init__(
+        self,
+        content: str | Control | None = None,
+        *,
+        icon: IconValue | None = None,
+        icon_color: ColorValue | None = None,
+        bgcolor: ColorValue | None = None,
+        disabled_bgcolor: ColorValue | None = None,
+        color: ColorValue | None = None,
+        focus_color: ColorValue | None = None,
+        opacity_on_click: float | None = None,
+        alignment: AlignmentValue | None = None,
+        border_radius: BorderRadiusValue | None = None,
+        padding: InsetsValue | None = None,
+        size: CupertinoButtonSize | str | None = None,
+        url: UrlValue | None = None,
+        is_default_action: bool | None = None,
+        is_destructive_action: bool | None = None,
+        text_style: TextStyleValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        width: float | None = None,
+        height: float | None = None,
+        animate_size: AnimationValue | None = None,
+        rotate: RotationValue | None = None,
+        animate_rotation: AnimationValue | None = None,
+        scale: ScaleValue | None = None,
+        animate_scale: AnimationValue | None = None,
+        offset: OffsetValue | None = None,
+        animate_offset: AnimationValue | None = None,
+        flip: Mapping[str, Any] | None = None,
+        transform: Mapping[str, Any] | None = None,
+        aspect_ratio: float | None = None,
+        align: AlignmentValue | None = None,
+        animate_align: AnimationValue | None = None,
+        margin: InsetsValue | None = None,
+        animate_margin: AnimationValue | None = None,
+        left: float | None = None,
+        top: float | None = None,
+        right: float | None = None,
+        bottom: float | None = None,
+        animate_position: AnimationValue | None = None,
+        col: ResponsiveNumber | None = None,
+        badge: BadgeValue | None = None,
+        size_change_interval: int | None = None,
+        autofocus: bool | None = None,
+        data: Any = None,
+        on_click: EventHandler | None = None,
+        on_long_press: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        on_size_change: EventHandler | None = None,
+        on_focus: EventHandler | None = None,
+        on_blur: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    icon: IconValue | None
+    icon_color: ColorValue | None
+    bgcolor: ColorValue | None
+    disabled_bgcolor: ColorValue | None
+    color: ColorValue | None
+    focus_color: ColorValue | None
+    opacity_on_click: float | None
+    alignment: AlignmentValue | None
+    border_radius: BorderRadiusValue | None
+    padding: InsetsValue | None
+    size: CupertinoButtonSize | str | None
+    url: UrlValue | None
+    is_default_action: bool | None
+    is_destructive_action: bool | None
+    text_style: TextStyleValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    width: float | None
+    height: float | None
+    animate_size: AnimationValue | None
+    rotate: RotationValue | None
+    animate_rotation: AnimationValue | None
+    scale: ScaleValue | None
+    animate_scale: AnimationValue | None
+    offset: OffsetValue | None
+    animate_offset: AnimationValue | None
+    flip: Mapping[str, Any] | None
+    transform: Mapping[str, Any] | None
+    aspect_ratio: float | None
+    align: AlignmentValue | None
+    animate_align: AnimationValue | None
+    margin: InsetsValue | None
+    animate_margin: AnimationValue | None
+    left: float | None
+    top: float | None
+    right: float | None
+    bottom: float | None
+    animate_position: AnimationValue | None
+    col: ResponsiveNumber | None
+    badge: BadgeValue | None
+    size_change_interval: int | None
+    autofocus: bool | None
+    content: str | Control | None
+
 class CupertinoFilledButton(CupertinoButton): ...
 
 class CupertinoTintedButton(CupertinoButton): ...

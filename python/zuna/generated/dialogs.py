@@ -105,6 +105,95 @@ class AdaptiveAlertDialog(AlertDialog):
     _type = 'AdaptiveAlertDialog'
 
 
+class CupertinoAlertDialog(AlertDialog):
+    """An iOS-style alert: a centred title and message over a row (or column) of
+    CupertinoDialogAction cells.
+
+    Properties:
+        open (bool): Shows the dialog; the client sets it back to false when the dialog
+            closes by itself. Default False.
+        modal (bool): A tap outside the dialog does not close it. Default False.
+        title (text or control): The heading: a text or a control.
+        content (control): The body under the heading.
+        actions (list of controls): The buttons along the foot, at the end by default.
+        icon (icon): An icon above the heading: an icon number or a control.
+        title_padding (insets): Space around the heading.
+        content_padding (insets): Space around the content.
+        actions_padding (insets): Space around the row of actions (the theme's by
+            default).
+        icon_padding (insets): Space around the icon.
+        inset_padding (insets): The least space between the dialog and the window's
+            edges (the theme's by default).
+        action_button_padding (insets): Space around each action.
+        actions_alignment (MainAxisAlignment): Where the actions lie along the foot
+            (the end by default).
+        actions_overflow_button_spacing (number): Space between actions stacked when
+            they do not fit in a row.
+        bgcolor (colour): The dialog's colour (the theme's by default).
+        shadow_color (colour): The shadow's colour.
+        icon_color (colour): The icon's colour.
+        barrier_color (colour): The colour over the page behind the dialog (the theme's
+            scrim by default).
+        elevation (number): Shadow depth (the theme's by default).
+        shape (outlined shape): The dialog's outline (rounded by 28 by default).
+        alignment (alignment): Where the dialog lies in the window (the centre by
+            default).
+        title_text_style (text style): The heading's text style.
+        content_text_style (text style): The style of a text content.
+        semantics_label (text): What assistive technology reads for the dialog.
+        scrollable (bool): The title and content scroll when the window is too short
+            for them. Default False.
+        inset_animation (implicit animation): How the dialog moves when the on-screen
+            keyboard changes the window's insets.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+    Events:
+        on_dismiss: The dialog closed; `open` is already false.
+    """
+
+    _type = 'CupertinoAlertDialog'
+    _properties = frozenset(['action_button_padding', 'actions', 'actions_alignment', 'actions_overflow_button_spacing', 'actions_padding', 'alignment', 'barrier_color', 'bgcolor', 'content', 'content_padding', 'content_text_style', 'disabled', 'elevation', 'icon', 'icon_color', 'icon_padding', 'inset_animation', 'inset_padding', 'key', 'modal', 'open', 'scrollable', 'semantics_label', 'shadow_color', 'shape', 'title', 'title_padding', 'title_text_style', 'visible'])
+    _events = frozenset(['dismiss'])
+    _child_lists = ('actions',)
+    _positional = ('title', 'content', 'actions')
+    _hints = {
+        'title': 'str | Control',
+        'content': 'Control',
+        'actions': 'Sequence[Control]',
+        'open': 'bool',
+        'modal': 'bool',
+        'icon': 'IconValue',
+        'title_padding': 'InsetsValue',
+        'content_padding': 'InsetsValue',
+        'actions_padding': 'InsetsValue',
+        'icon_padding': 'InsetsValue',
+        'inset_padding': 'InsetsValue',
+        'action_button_padding': 'InsetsValue',
+        'actions_alignment': 'MainAxisAlignment | str',
+        'actions_overflow_button_spacing': 'float',
+        'bgcolor': 'ColorValue',
+        'shadow_color': 'ColorValue',
+        'icon_color': 'ColorValue',
+        'barrier_color': 'ColorValue',
+        'elevation': 'float',
+        'shape': 'Mapping[str, Any]',
+        'alignment': 'AlignmentValue',
+        'title_text_style': 'TextStyleValue',
+        'content_text_style': 'TextStyleValue',
+        'semantics_label': 'str',
+        'scrollable': 'bool',
+        'inset_animation': 'AnimationValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'on_dismiss': 'EventHandler',
+    }
+
+
 class SnackBar(Control):
     """A short message along the window's foot, with an optional action; one at a time,
     shown while `open` is true.

@@ -13,10 +13,10 @@ class AlertDialogTest : public BoxFixture {
 protected:
     // A page with a button, and the dialog (its properties given) among the
     // page's dialogs; the view finds them when it is first built.
-    void showDialog(const std::string& props) {
+    void showDialog(const std::string& props, const std::string& type = "AlertDialog") {
         change(1, R"({"_overlay": {"_c": "Overlay", "_i": 8, "controls": []},
                       "_dialogs": {"_c": "Dialogs", "_i": 9, "controls": [
-            {"_c": "AlertDialog", "_i": 20, "on_dismiss": true, )" + props + R"(}]}})");
+            {"_c": ")" + type + R"(", "_i": 20, "on_dismiss": true, )" + props + R"(}]}})");
         showInView(R"([{"_c": "FilledButton", "_i": 4, "content": "Pay"}])", R"("padding": 20)");
         waitFade();
     }
@@ -135,6 +135,42 @@ TEST_F(AlertDialogTest, OpensOverAViewThatReplacedTheFirst) {
     key(Qt::Key_Escape);
     waitFade();
     EXPECT_EQ(sent->traffic(20, "open"), (std::vector<std::string>{"open=false", "dismiss=null"}));
+}
+
+// The iOS alert by its own name, and the Material one made adaptive on an
+// Apple platform: 270 wide, its two actions side by side in cells of 44.
+TEST_F(AlertDialogTest, TheIosAlertSplitsItsActionsIntoCells) {
+    struct Case {
+        const char* name;
+        std::string type, more;
+    };
+    const Case cases[] = {{"cupertino_alert", "CupertinoAlertDialog", ""},
+                          {"adaptive_alert", "AlertDialog", R"("adaptive": true,)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        change(1, R"({"platform": "ios"})");
+        showDialog(c.more + R"( "open": true, "title": "Void the sale?",
+            "content": {"_c": "Text", "_i": 21, "value": "The ticket is cleared."},
+            "actions": [{"_c": "CupertinoDialogAction", "_i": 22, "content": "Keep", "is_default_action": true},
+                        {"_c": "CupertinoDialogAction", "_i": 23, "content": "Void", "is_destructive_action": true}])",
+                   c.type);
+        const QImage image = shot(c.name);
+        const QRectF keep = geometry(22), voiding = geometry(23);
+        EXPECT_EQ(keep.size(), QSizeF(135, 44));
+        EXPECT_EQ(voiding.size(), QSizeF(135, 44));
+        EXPECT_EQ(voiding.left(), keep.right());
+        EXPECT_NEAR(keep.left() + 135, 400, 1) << "centred";
+        // The destructive action's label is red somewhere in its cell.
+        bool red = false;
+        for (int x = int(voiding.left()); x < int(voiding.right()) && !red; ++x)
+            for (int y = int(voiding.top()); y < int(voiding.bottom()) && !red; ++y) {
+                const QColor px = image.pixelColor(x, y);
+                red = px.red() > 200 && px.green() < 120 && px.blue() < 120;
+            }
+        EXPECT_TRUE(red);
+        key(Qt::Key_Escape);
+        waitFade();
+    }
 }
 
 TEST_F(AlertDialogTest, NothingToDisplayIsAnError) {
