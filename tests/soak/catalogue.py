@@ -271,6 +271,10 @@ TYPES = [
     ControlType("CupertinoDialogAction", 1, {}, {
         "content": "text", "is_default_action": "flag", "is_destructive_action": "flag",
         "text_style": "text_style", "on_click": "flag"}),
+    ControlType("Banner", 1, {"leading": ONE, "actions": LIST}, {
+        "open": "flag", "_dismissed": "flag", "content": "text", "force_actions_below": "flag",
+        "bgcolor": "colour", "divider_color": "colour", "elevation": "number", "margin": "insets",
+        "min_action_bar_height": "number", "on_visible": "flag", "on_dismiss": "flag"}),
     ControlType("SnackBar", 1, {}, {
         "open": "flag", "_dismissed": "flag", "content": "text", "action": "text", "duration": "int",
         "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",

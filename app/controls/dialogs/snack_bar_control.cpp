@@ -86,7 +86,7 @@ SnackBarControl::SnackBarControl(ControlPtr control, const BuildContext& context
 SnackBarControl::~SnackBarControl() {
     motion_->stop();
     timer_.stop();
-    if (window_ && state_ != State::Hidden) SnackBarSlot::of(*window_).release(this);
+    if (window_ && state_ != State::Hidden) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
 }
 
 QQuickItem* SnackBarControl::item() const {
@@ -166,7 +166,7 @@ void SnackBarControl::show() {
     QQuickWindow* window = root_->window();
     if (!openFlag(*control(), "_open") || state_ != State::Hidden || !window) return;
     window_ = window;
-    SnackBarSlot::of(*window).take(this);
+    MessageSlot::of(*window, MessageSlot::Kind::SnackBar).take(this);
     layer_->setParentItem(window->contentItem());
     state_ = State::Entering;
     buildParts();
@@ -182,7 +182,7 @@ void SnackBarControl::show() {
 void SnackBarControl::leave(const std::string& reason) {
     if (state_ != State::Entering && state_ != State::Shown) return;
     timer_.stop();
-    if (window_) SnackBarSlot::of(*window_).release(this);
+    if (window_) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
     state_ = State::Leaving;
     leavingFor_ = reason;
     motion_->stop();
@@ -197,7 +197,7 @@ void SnackBarControl::removeNow(const std::string& reason) {
     if (state_ == State::Hidden) return;
     timer_.stop();
     motion_->stop();
-    if (window_) SnackBarSlot::of(*window_).release(this);
+    if (window_) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
     state_ = State::Hidden;
     layer_->setVisible(false);
     gone(reason);

@@ -10,7 +10,7 @@
 #include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 #include "controls/dialogs/dialogs_props.h"
-#include "controls/dialogs/snack_bar_slot.h"
+#include "controls/dialogs/message_slot.h"
 #include "controls/paint/material_surface.h"
 
 class QQuickItem;
@@ -28,7 +28,7 @@ class PointerItem;
 // duration (unless it persists), on its action, on its close icon, when the
 // program closes it or another message takes its place; then it records
 // "_dismissed", writes "open" back as false and sends "dismiss".
-class SnackBarControl final : public QObject, public DeclaredElement<SnackBarProps>, public ShownSnackBar {
+class SnackBarControl final : public QObject, public DeclaredElement<SnackBarProps>, public ShownMessage {
 public:
     SnackBarControl(ControlPtr control, const BuildContext& context);
     ~SnackBarControl() override;

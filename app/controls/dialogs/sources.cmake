@@ -1,7 +1,8 @@
 # Dialogs and sheets, and the modal route they are shown on.
 target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/alert_dialog_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/banner_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal_route.cpp
   ${CMAKE_CURRENT_LIST_DIR}/snack_bar_control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/snack_bar_slot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/message_slot.cpp
 )

@@ -292,3 +292,64 @@ class SnackBarAction(Control):
         'disabled': 'bool',
         'on_click': 'EventHandler',
     }
+
+
+class Banner(Control):
+    """A message across the top of the window with its actions, until the program closes
+    it; one at a time, shown while `open` is true.
+
+    Properties:
+        open (bool): Shows the message; the client sets it back to false when it goes.
+            Default False.
+        content (text or control): The message: a text or a control.
+        leading (control): A control before the message, an icon usually.
+        leading_padding (insets): Space round the leading control.
+        content_padding (insets): Space round the message.
+        actions (list of controls): The buttons, at the end.
+        force_actions_below (bool): Puts the actions under the message even when they
+            would fit beside it. Default False.
+        bgcolor (colour): The banner's colour (the theme's by default).
+        content_text_style (text style): The style of a text message.
+        shadow_color (colour): The shadow's colour.
+        divider_color (colour): The line along its foot.
+        elevation (number): Shadow depth (none by default).
+        min_action_bar_height (number): The least height of the row of actions under
+            the message. Default 52.
+        margin (insets): Space round the banner.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+    Events:
+        on_visible: The message has appeared.
+        on_dismiss: The message has gone; `open` is already false.
+    """
+
+    _type = 'Banner'
+    _properties = frozenset(['_dismissed', 'actions', 'bgcolor', 'content', 'content_padding', 'content_text_style', 'disabled', 'divider_color', 'elevation', 'force_actions_below', 'key', 'leading', 'leading_padding', 'margin', 'min_action_bar_height', 'open', 'shadow_color', 'visible'])
+    _events = frozenset(['dismiss', 'visible'])
+    _child_lists = ('actions',)
+    _positional = ('content', 'actions')
+    _hints = {
+        'content': 'str | Control',
+        'actions': 'Sequence[Control]',
+        'open': 'bool',
+        'leading': 'Control',
+        'leading_padding': 'InsetsValue',
+        'content_padding': 'InsetsValue',
+        'force_actions_below': 'bool',
+        'bgcolor': 'ColorValue',
+        'content_text_style': 'TextStyleValue',
+        'shadow_color': 'ColorValue',
+        'divider_color': 'ColorValue',
+        'elevation': 'float',
+        'min_action_bar_height': 'float',
+        'margin': 'InsetsValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'on_visible': 'EventHandler',
+        'on_dismiss': 'EventHandler',
+    }

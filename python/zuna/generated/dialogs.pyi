@@ -212,3 +212,47 @@ class SnackBarAction(Control):
     disabled_text_color: ColorValue | None
     disabled: bool | None
     label: str | None
+
+class Banner(Control):
+    def __init__(
+        self,
+        content: str | Control | None = None,
+        actions: Sequence[Control] | None = None,
+        *,
+        open: bool | None = None,
+        leading: Control | None = None,
+        leading_padding: InsetsValue | None = None,
+        content_padding: InsetsValue | None = None,
+        force_actions_below: bool | None = None,
+        bgcolor: ColorValue | None = None,
+        content_text_style: TextStyleValue | None = None,
+        shadow_color: ColorValue | None = None,
+        divider_color: ColorValue | None = None,
+        elevation: float | None = None,
+        min_action_bar_height: float | None = None,
+        margin: InsetsValue | None = None,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        data: Any = None,
+        on_visible: EventHandler | None = None,
+        on_dismiss: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    open: bool | None
+    leading: Control | None
+    leading_padding: InsetsValue | None
+    content_padding: InsetsValue | None
+    force_actions_below: bool | None
+    bgcolor: ColorValue | None
+    content_text_style: TextStyleValue | None
+    shadow_color: ColorValue | None
+    divider_color: ColorValue | None
+    elevation: float | None
+    min_action_bar_height: float | None
+    margin: InsetsValue | None
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    content: str | Control | None
+    actions: Sequence[Control] | None
