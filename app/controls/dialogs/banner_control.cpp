@@ -3,7 +3,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <algorithm>
 
 #include "controls/core/build_context.h"
@@ -29,35 +28,22 @@ constexpr double kActionsPadding = 8;
 BannerControl::BannerControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
-      layer_(std::make_unique<QQuickItem>()),
-      surface_(new DecorationItem(layer_.get())),
-      divider_(new DecorationItem(layer_.get())),
-      body_(new PointerItem(layer_.get())),
-      fade_(new QVariantAnimation(this)) {
-    layer_->setVisible(false);
-    layer_->setZ(kBannerZ);
+      presence_(std::make_unique<MessagePresence>(this->control(), MessageSlot::Kind::Banner, "Banner",
+                                                  MessagePresence::Motion{kBannerZ, kEnterMs, kLeaveMs, 0})),
+      surface_(new DecorationItem(presence_->layer())),
+      divider_(new DecorationItem(presence_->layer())),
+      body_(new PointerItem(presence_->layer())) {
     // The banner stops presses; the rest of the layer lets them through.
     PointerItem::Handlers stop;
     stop.tap = [] {};
     body_->setHandlers(stop);
-    connect(fade_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { layer_->setOpacity(v.toDouble()); });
-    connect(fade_, &QVariantAnimation::finished, this, [this] {
-        if (state_ == State::Entering) {
-            state_ = State::Shown;
-            this->control()->triggerEvent("visible");
-        } else if (state_ == State::Leaving) {
-            state_ = State::Hidden;
-            layer_->setVisible(false);
-            gone(leavingFor_);
-        }
-    });
+    presence_->onEntered = [this] { this->control()->triggerEvent("visible"); };
+    presence_->onLeaving = [this](const std::string& reason) {
+        debugLog("Closing Banner(" + std::to_string(this->control()->id()) + ") with reason: " + reason);
+    };
 }
 
-BannerControl::~BannerControl() {
-    fade_->stop();
-    if (window_ && state_ != State::Hidden) MessageSlot::of(*window_, MessageSlot::Kind::Banner).release(this);
-}
+BannerControl::~BannerControl() = default;
 
 QQuickItem* BannerControl::item() const {
     return root_.get();
@@ -76,10 +62,10 @@ void BannerControl::apply() {
     } else if (!p.open && openFlag(*control(), "_open")) {
         QTimer::singleShot(0, this, [this] {
             setLocalOpenFlag(*this->control(), "_open", false);
-            leave("hide");
+            presence_->leave("hide");
         });
     }
-    if (state_ != State::Hidden) buildParts();
+    if (!presence_->hidden()) buildParts();
     markNeedsLayout();
 }
 
@@ -103,50 +89,8 @@ BannerControl::Look BannerControl::resolveLook() const {
 }
 
 void BannerControl::show() {
-    QQuickWindow* window = root_->window();
-    if (!openFlag(*control(), "_open") || state_ != State::Hidden || !window) return;
-    window_ = window;
-    MessageSlot::of(*window, MessageSlot::Kind::Banner).take(this);
-    layer_->setParentItem(window->contentItem());
-    state_ = State::Entering;
-    buildParts();
-    layer_->setVisible(true);
-    fade_->stop();
-    fade_->setStartValue(0.0);
-    fade_->setEndValue(1.0);
-    fade_->setDuration(kEnterMs);
-    fade_->start();
-}
-
-void BannerControl::leave(const std::string& reason) {
-    if (state_ != State::Entering && state_ != State::Shown) return;
-    debugLog("Closing Banner(" + std::to_string(control()->id()) + ") with reason: " + reason);
-    if (window_) MessageSlot::of(*window_, MessageSlot::Kind::Banner).release(this);
-    state_ = State::Leaving;
-    leavingFor_ = reason;
-    fade_->stop();
-    fade_->setStartValue(layer_->opacity());
-    fade_->setEndValue(0.0);
-    fade_->setDuration(kLeaveMs);
-    fade_->start();
-}
-
-void BannerControl::removeNow(const std::string& reason) {
-    if (state_ == State::Hidden) return;
-    fade_->stop();
-    state_ = State::Hidden;
-    layer_->setVisible(false);
-    gone(reason);
-}
-
-// The banner has gone, whatever took it away; a dismissed one says so once.
-void BannerControl::gone(const std::string& reason) {
-    if (openFlag(*control(), "_dismissed")) return;
-    control()->updateProperties(Map{{"_dismissed", Value(true)}}, true, false);
-    debugLog("Dismissing Banner(" + std::to_string(control()->id()) + ") with reason: " + reason);
-    setLocalOpenFlag(*control(), "_open", false);
-    control()->updateProperties(Map{{"open", Value(false)}}, true, true);
-    control()->triggerEvent("dismiss");
+    if (!openFlag(*control(), "_open") || !presence_->hidden()) return;
+    if (presence_->show(root_->window())) buildParts();
 }
 
 void BannerControl::buildParts() {
@@ -158,16 +102,17 @@ void BannerControl::buildParts() {
 }
 
 Size BannerControl::layout(const BoxConstraints& constraints) {
-    if (state_ != State::Hidden) place();
+    if (!presence_->hidden()) place();
     return smallest(constraints);
 }
 
 void BannerControl::place() {
-    QQuickItem* page = layer_->parentItem();
+    QQuickItem* layer = presence_->layer();
+    QQuickItem* page = layer->parentItem();
     if (!page) return;
     const QSizeF area = page->size();
     const bool rtl = context().rtl;
-    layer_->setSize(area);
+    layer->setSize(area);
     const EdgeInsets& m = look_.margin;
     const double width = std::max(0.0, area.width() - m.left - m.right);
     auto x = [&](double at, double w) { return rtl ? width - at - w : at; };

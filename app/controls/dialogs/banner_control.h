@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -9,12 +8,10 @@
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
 #include "controls/dialogs/dialogs_props.h"
-#include "controls/dialogs/message_slot.h"
+#include "controls/dialogs/message_presence.h"
 #include "controls/paint/material_surface.h"
 
 class QQuickItem;
-class QQuickWindow;
-class QVariantAnimation;
 
 namespace zuna {
 
@@ -26,21 +23,19 @@ class PointerItem;
 // the page, one at a time per window, until the program closes it or
 // another takes its place; then it records "_dismissed", writes "open" back
 // as false and sends "dismiss".
-class BannerControl final : public QObject, public DeclaredElement<BannerProps>, public ShownMessage {
+class BannerControl final : public QObject, public DeclaredElement<BannerProps> {
 public:
     BannerControl(ControlPtr control, const BuildContext& context);
     ~BannerControl() override;
 
     QQuickItem* item() const override;
     Size layout(const BoxConstraints& constraints) override;
-    void removeNow(const std::string& reason) override;
 
 protected:
     void apply() override;
     double intrinsic(IntrinsicKind, double) override { return 0; }
 
 private:
-    enum class State { Hidden, Entering, Shown, Leaving };
     struct Look {
         SurfaceLook surface;
         Color divider;
@@ -49,23 +44,17 @@ private:
     };
     Look resolveLook() const;
     void show();
-    void leave(const std::string& reason);
-    void gone(const std::string& reason);
     void buildParts();
     void place();
 
     std::unique_ptr<QQuickItem> root_;
-    std::unique_ptr<QQuickItem> layer_;
+    std::unique_ptr<MessagePresence> presence_;
     DecorationItem* surface_;
     DecorationItem* divider_;
     PointerItem* body_;
     ChildHost leading_;
     ContentSlot content_;
     ChildHosts actions_;
-    QVariantAnimation* fade_;
-    State state_ = State::Hidden;
-    std::string leavingFor_;
-    QPointer<QQuickWindow> window_;
     Look look_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QVariantAnimation>
 #include <algorithm>
 
 #include "controls/core/build_context.h"
@@ -39,15 +38,13 @@ std::string yesNo(bool b) {
 SnackBarControl::SnackBarControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context),
       root_(std::make_unique<QQuickItem>()),
-      layer_(std::make_unique<QQuickItem>()),
-      surface_(new DecorationItem(layer_.get())),
-      body_(new PointerItem(layer_.get())),
+      presence_(std::make_unique<MessagePresence>(this->control(), MessageSlot::Kind::SnackBar, "SnackBar",
+                                                  MessagePresence::Motion{kSnackBarZ, kEnterMs, kLeaveMs, kRise})),
+      surface_(new DecorationItem(presence_->layer())),
+      body_(new PointerItem(presence_->layer())),
       action_(new PointerItem(body_)),
       actionHover_(new DecorationItem(action_)),
-      close_(new PointerItem(body_)),
-      motion_(new QVariantAnimation(this)) {
-    layer_->setVisible(false);
-    layer_->setZ(kSnackBarZ);
+      close_(new PointerItem(body_)) {
     // The bar itself stops presses; the rest of the layer lets them through.
     PointerItem::Handlers stop;
     stop.tap = [] {};
@@ -60,34 +57,19 @@ SnackBarControl::SnackBarControl(ControlPtr control, const BuildContext& context
     action_->setHandlers(action);
     action_->setClickCursor(true);
     PointerItem::Handlers close;
-    close.tap = [this] { leave("dismiss"); };
+    close.tap = [this] { presence_->leave("dismiss"); };
     close_->setHandlers(close);
     close_->setClickCursor(true);
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { leave("timeout"); });
-    connect(motion_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        const double t = v.toDouble();
-        layer_->setOpacity(t);
-        layer_->setY((1 - t) * kRise);
-    });
-    connect(motion_, &QVariantAnimation::finished, this, [this] {
-        if (state_ == State::Entering) {
-            state_ = State::Shown;
-            if (!persists()) timer_.start(std::max<int64_t>(0, props().duration));
-            this->control()->triggerEvent("visible");
-        } else if (state_ == State::Leaving) {
-            state_ = State::Hidden;
-            layer_->setVisible(false);
-            gone(leavingFor_);
-        }
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { presence_->leave("timeout"); });
+    presence_->onEntered = [this] {
+        if (!persists()) timer_.start(std::max<int64_t>(0, props().duration));
+        this->control()->triggerEvent("visible");
+    };
+    presence_->onLeaving = [this](const std::string&) { timer_.stop(); };
 }
 
-SnackBarControl::~SnackBarControl() {
-    motion_->stop();
-    timer_.stop();
-    if (window_ && state_ != State::Hidden) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
-}
+SnackBarControl::~SnackBarControl() = default;
 
 QQuickItem* SnackBarControl::item() const {
     return root_.get();
@@ -120,12 +102,12 @@ void SnackBarControl::apply() {
         QTimer::singleShot(0, this, [this] { show(); });
     } else if (!p.open && openFlag(*control(), "_open")) {
         QTimer::singleShot(0, this, [this] {
-            if (state_ != State::Hidden) removeNow("remove");
+            if (!presence_->hidden()) presence_->removeNow("remove");
             else setLocalOpenFlag(*control(), "_open", false);
         });
     }
     error_.clear();
-    if (state_ != State::Hidden) buildParts();
+    if (!presence_->hidden()) buildParts();
     markNeedsLayout();
 }
 
@@ -163,65 +145,21 @@ SnackBarControl::Look SnackBarControl::resolveLook() const {
 }
 
 void SnackBarControl::show() {
-    QQuickWindow* window = root_->window();
-    if (!openFlag(*control(), "_open") || state_ != State::Hidden || !window) return;
-    window_ = window;
-    MessageSlot::of(*window, MessageSlot::Kind::SnackBar).take(this);
-    layer_->setParentItem(window->contentItem());
-    state_ = State::Entering;
-    buildParts();
-    layer_->setVisible(true);
-    motion_->stop();
-    motion_->setStartValue(0.0);
-    motion_->setEndValue(1.0);
-    motion_->setDuration(kEnterMs);
-    motion_->setEasingCurve(QEasingCurve::OutCubic);
-    motion_->start();
-}
-
-void SnackBarControl::leave(const std::string& reason) {
-    if (state_ != State::Entering && state_ != State::Shown) return;
+    if (!openFlag(*control(), "_open") || !presence_->hidden()) return;
+    // A timer of an earlier showing must not cut this one short.
     timer_.stop();
-    if (window_) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
-    state_ = State::Leaving;
-    leavingFor_ = reason;
-    motion_->stop();
-    motion_->setStartValue(layer_->opacity());
-    motion_->setEndValue(0.0);
-    motion_->setDuration(kLeaveMs);
-    motion_->setEasingCurve(QEasingCurve::InCubic);
-    motion_->start();
-}
-
-void SnackBarControl::removeNow(const std::string& reason) {
-    if (state_ == State::Hidden) return;
-    timer_.stop();
-    motion_->stop();
-    if (window_) MessageSlot::of(*window_, MessageSlot::Kind::SnackBar).release(this);
-    state_ = State::Hidden;
-    layer_->setVisible(false);
-    gone(reason);
-}
-
-// The message has gone, whatever took it away.
-void SnackBarControl::gone(const std::string& reason) {
-    if (openFlag(*control(), "_dismissed")) return;
-    control()->updateProperties(Map{{"_dismissed", Value(true)}}, true, false);
-    debugLog("Dismissing SnackBar(" + std::to_string(control()->id()) + ") with reason: " + reason);
-    setLocalOpenFlag(*control(), "_open", false);
-    control()->updateProperties(Map{{"open", Value(false)}}, true, true);
-    control()->triggerEvent("dismiss");
+    if (presence_->show(root_->window())) buildParts();
 }
 
 void SnackBarControl::pressAction() {
-    if (state_ != State::Shown && state_ != State::Entering) return;
+    if (!presence_->present()) return;
     if (ControlPtr a = control()->child("action")) {
         if (a->disabled()) return;
         a->triggerEvent("click");
     } else {
         control()->triggerEvent("action");
     }
-    leave("action");
+    presence_->leave("action");
 }
 
 void SnackBarControl::buildParts() {
@@ -249,16 +187,17 @@ void SnackBarControl::buildParts() {
 
 Size SnackBarControl::layout(const BoxConstraints& constraints) {
     if (error_) return error_.layout(loosen(constraints));
-    if (state_ != State::Hidden) place();
+    if (!presence_->hidden()) place();
     return smallest(constraints);
 }
 
 void SnackBarControl::place() {
-    QQuickItem* page = layer_->parentItem();
+    QQuickItem* layer = presence_->layer();
+    QQuickItem* page = layer->parentItem();
     if (!page) return;
     const QSizeF area = page->size();
     const bool rtl = context().rtl;
-    layer_->setSize(area);
+    layer->setSize(area);
     const EdgeInsets& m = look_.margin;
     double width = look_.width ? std::min(*look_.width, area.width()) : std::max(0.0, area.width() - m.left - m.right);
     const double left = look_.width ? (area.width() - width) / 2 : m.left;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -10,12 +9,10 @@
 #include "controls/core/declared_element.h"
 #include "controls/core/error_slot.h"
 #include "controls/dialogs/dialogs_props.h"
-#include "controls/dialogs/message_slot.h"
+#include "controls/dialogs/message_presence.h"
 #include "controls/paint/material_surface.h"
 
 class QQuickItem;
-class QQuickWindow;
-class QVariantAnimation;
 
 namespace zuna {
 
@@ -28,21 +25,19 @@ class PointerItem;
 // duration (unless it persists), on its action, on its close icon, when the
 // program closes it or another message takes its place; then it records
 // "_dismissed", writes "open" back as false and sends "dismiss".
-class SnackBarControl final : public QObject, public DeclaredElement<SnackBarProps>, public ShownMessage {
+class SnackBarControl final : public QObject, public DeclaredElement<SnackBarProps> {
 public:
     SnackBarControl(ControlPtr control, const BuildContext& context);
     ~SnackBarControl() override;
 
     QQuickItem* item() const override;
     Size layout(const BoxConstraints& constraints) override;
-    void removeNow(const std::string& reason) override;
 
 protected:
     void apply() override;
     double intrinsic(IntrinsicKind, double) override { return 0; }
 
 private:
-    enum class State { Hidden, Entering, Shown, Leaving };
     struct Look {
         SurfaceLook surface;
         bool floating = false;
@@ -56,14 +51,12 @@ private:
     Look resolveLook() const;
     bool persists() const;
     void show();
-    void leave(const std::string& reason);
-    void gone(const std::string& reason);
     void buildParts();
     void place();
     void pressAction();
 
     std::unique_ptr<QQuickItem> root_;
-    std::unique_ptr<QQuickItem> layer_;
+    std::unique_ptr<MessagePresence> presence_;
     DecorationItem* surface_;
     PointerItem* body_;
     PointerItem* action_;
@@ -72,11 +65,7 @@ private:
     ContentSlot content_, actionLabel_, closeIcon_;
     ErrorSlot error_;
     QTimer timer_;
-    QVariantAnimation* motion_;
-    State state_ = State::Hidden;
     bool hasAction_ = false;
-    std::string leavingFor_;
-    QPointer<QQuickWindow> window_;
     Look look_;
 };
 

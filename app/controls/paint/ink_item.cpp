@@ -8,6 +8,7 @@
 
 #include "box_outline.h"
 #include "qt_types.h"
+#include "texture_bounds.h"
 #include "utils/parsers/curves.h"
 
 namespace zuna {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include "controls/paint/texture_bounds.h"
+#include <QQuickItem>
 #include <memory>
 #include <vector>
 
