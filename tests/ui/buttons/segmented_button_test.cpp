@@ -24,6 +24,8 @@ protected:
         const double each = (g.width() + 2) / 3;
         return QPointF(g.left() + n * (each - 1) + x, g.center().y());
     }
+    // The press's ripple fades over some 400 ms; colours are read after it.
+    void waitForInk() { runFor(std::chrono::milliseconds(600)); }
     bool filled(const QImage& image, int n) const {
         return sameColor(image.pixelColor(segment(n).toPoint()), color(theme(5).scheme(ColorRole::SecondaryContainer)));
     }
@@ -65,6 +67,7 @@ TEST_F(SegmentedButtonTest, OneSelectedMovesWithAPress) {
     click(segment(1));
     EXPECT_EQ(sent->eventsOf(5, "change"), (std::vector<Value>{lit(R"(["card"])")}));
     EXPECT_EQ(selected(), lit(R"(["card"])"));
+    waitForInk();
     const QImage image = shot("segmented_single");
     EXPECT_FALSE(filled(image, 0));
     EXPECT_TRUE(filled(image, 1));
@@ -79,6 +82,7 @@ TEST_F(SegmentedButtonTest, SeveralSelectedTogglesEachButKeepsOne) {
     click(segment(0));
     click(segment(2));  // the last one selected stays
     EXPECT_EQ(sent->eventsOf(5, "change"), (std::vector<Value>{lit(R"(["cash", "voucher"])"), lit(R"(["voucher"])")}));
+    waitForInk();
     EXPECT_TRUE(filled(shot("segmented_multiple"), 2));
 }
 
