@@ -280,6 +280,13 @@ TYPES = [
         "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",
         "bgcolor": "colour", "elevation": "number", "on_visible": "flag", "on_action": "flag",
         "on_dismiss": "flag"}),
+    ControlType("ListTile", 2, {"leading": ONE, "trailing": ONE}, {
+        "title": "text", "subtitle": "text", "selected": "flag", "is_three_line": "flag", "dense": "flag",
+        "content_padding": "insets", "bgcolor": "colour", "selected_tile_color": "colour",
+        "text_color": "colour", "toggle_inputs": "flag", "url": "url", "min_height": "number",
+        "on_click": "flag", "on_long_press": "flag"}, {"focus": "none"}),
+    ControlType("CupertinoListTile", 1, {"leading": ONE, "trailing": ONE}, {
+        "title": "text", "subtitle": "text", "bgcolor": "colour", "on_click": "flag"}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

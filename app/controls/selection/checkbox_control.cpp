@@ -32,6 +32,10 @@ CheckboxControl::CheckboxControl(ControlPtr control, const BuildContext& context
 
 CheckboxControl::~CheckboxControl() = default;
 
+void CheckboxControl::toggleInput() {
+    row_->pressFromOutside();
+}
+
 QQuickItem* CheckboxControl::item() const {
     return row_->item();
 }

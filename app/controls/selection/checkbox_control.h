@@ -4,6 +4,7 @@
 
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
+#include "controls/core/toggle_input.h"
 #include "controls/selection/checkbox_look.h"
 #include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
@@ -16,12 +17,13 @@ class ToggleRow;
 // "Checkbox" and "CupertinoCheckbox": a box the user ticks and clears (in
 // tristate also leaves neither), with a label beside it that toggles it
 // too, drawn in the design's look.
-class CheckboxControl final : public DeclaredElement<CheckboxProps> {
+class CheckboxControl final : public DeclaredElement<CheckboxProps>, public ToggleInput {
 public:
     CheckboxControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~CheckboxControl() override;
 
     QQuickItem* item() const override;
+    void toggleInput() override;
     Size layout(const BoxConstraints& constraints) override;
 
 protected:

@@ -72,6 +72,10 @@ RadioControl::~RadioControl() {
     watch(nullptr);
 }
 
+void RadioControl::toggleInput() {
+    row_->pressFromOutside();
+}
+
 QQuickItem* RadioControl::item() const {
     return row_->item();
 }

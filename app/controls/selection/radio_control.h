@@ -4,6 +4,7 @@
 
 #include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
+#include "controls/core/toggle_input.h"
 #include "controls/selection/selection_design.h"
 #include "controls/selection/selection_props.h"
 
@@ -17,12 +18,13 @@ class ToggleRow;
 // "Radio" and "CupertinoRadio": one choice of the nearest enclosing
 // RadioGroup, selected while its value is the group's; a press makes it the
 // group's value. Drawn in the design's look.
-class RadioControl final : public DeclaredElement<RadioProps> {
+class RadioControl final : public DeclaredElement<RadioProps>, public ToggleInput {
 public:
     RadioControl(ControlPtr control, const BuildContext& context, SelectionDesign design);
     ~RadioControl() override;
 
     QQuickItem* item() const override;
+    void toggleInput() override;
     Size layout(const BoxConstraints& constraints) override;
 
 protected:

@@ -48,6 +48,10 @@ SwitchControl::SwitchControl(ControlPtr control, const BuildContext& context, Se
 
 SwitchControl::~SwitchControl() = default;
 
+void SwitchControl::toggleInput() {
+    row_->pressFromOutside();
+}
+
 QQuickItem* SwitchControl::item() const {
     return row_->item();
 }

@@ -51,6 +51,7 @@ QQuickItem* ToggleRow::labelParent() const {
 
 void ToggleRow::bind(std::function<void()> toggle, bool disabled) {
     press_->setEnabled(!disabled);
+    toggle_ = disabled ? nullptr : toggle;
     PressBehaviour::Handlers h;
     h.states = [this] {
         if (changed_) changed_();
@@ -63,6 +64,10 @@ void ToggleRow::bind(std::function<void()> toggle, bool disabled) {
         };
     }
     press_->setHandlers(std::move(h));
+}
+
+void ToggleRow::pressFromOutside() {
+    if (toggle_) toggle_();
 }
 
 void ToggleRow::onStates(std::function<void()> changed) {

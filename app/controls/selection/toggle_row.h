@@ -42,6 +42,9 @@ public:
 
     // A disabled row takes no input; focus and blur are sent while enabled.
     void bind(std::function<void()> toggle, bool disabled);
+    // What a press does, done for something else that was pressed (a list
+    // tile holding the control); nothing while disabled.
+    void pressFromOutside();
     void onStates(std::function<void()> changed);
     WidgetStates states() const;
     void setInk(const InkItem::Look& look);
@@ -76,6 +79,7 @@ private:
     InkItem* ink_;
     std::unique_ptr<IndicatorBox> box_;
     std::function<void()> changed_;
+    std::function<void()> toggle_;
 };
 
 }  // namespace zuna
