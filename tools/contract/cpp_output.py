@@ -66,10 +66,10 @@ def _struct(d, enums):
 
 
 def _structs(declarations):
+    # Parts too: their parent reads them into the same kind of struct.
     seen = {}
     for d in declarations:
-        if not d.part:
-            seen.setdefault(d.props_struct, d)
+        seen.setdefault(d.props_struct, d)
     return list(seen.values())
 
 

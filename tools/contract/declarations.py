@@ -262,8 +262,7 @@ def _check_shared_structs(declarations, groups):
     have one kind and default."""
     by_struct = {}
     for d in declarations.values():
-        if not d.part:
-            by_struct.setdefault(d.props_struct, []).append(d)
+        by_struct.setdefault(d.props_struct, []).append(d)
     for struct, sharing in by_struct.items():
         props, events = {}, {}
         for d in sharing:

@@ -13,6 +13,11 @@ inline constexpr int64_t kArrowDropUpIcon = 0x101cd;    // Icons.ARROW_DROP_UP
 inline constexpr int64_t kSearchIcon = 0x119ce;         // Icons.SEARCH
 inline constexpr int64_t kArrowBackIcon = 0x101a5;      // Icons.ARROW_BACK
 inline constexpr int64_t kCloseIcon = 0x10581;          // Icons.CLOSE
+inline constexpr int64_t kArrowUpwardIcon = 0x101e9;     // Icons.ARROW_UPWARD
+inline constexpr int64_t kEditIcon = 0x10927;            // Icons.EDIT
+inline constexpr int64_t kExpandMoreIcon = 0x10a26;      // Icons.EXPAND_MORE
+inline constexpr int64_t kChevronRightIcon = 0x10551;    // Icons.CHEVRON_RIGHT
+inline constexpr int64_t kDragHandleIcon = 0x108d2;      // Icons.DRAG_HANDLE
 inline constexpr int64_t kCupertinoClearIcon = 0x204d6;  // CupertinoIcons.XMARK_CIRCLE_FILL
 
 }  // namespace zuna

@@ -6,6 +6,7 @@
 #include "container_animation.h"
 #include "controls/core/control_host.h"
 #include "controls/core/open_link.h"
+#include "controls/core/tap_details.h"
 #include "controls/effects/box_effects.h"
 #include "controls/paint/box_painter.h"
 #include "controls/paint/decoration_item.h"
@@ -91,11 +92,7 @@ void ContainerControl::updatePointer() {
         }
         if (p.onTapDown) {
             h.tapDown = [weak](QPointF local, QPointF global) {
-                if (auto ctl = weak.lock()) {
-                    ctl->triggerEvent("tap_down", Value(Map{{"k", "mouse"},
-                                                            {"l", Map{{"x", local.x()}, {"y", local.y()}}},
-                                                            {"g", Map{{"x", global.x()}, {"y", global.y()}}}}));
-                }
+                if (auto ctl = weak.lock()) ctl->triggerEvent("tap_down", tapDownData(local, global));
             };
         }
         if (p.onLongPress) {

@@ -6,6 +6,7 @@
 namespace zuna {
 namespace {
 constexpr int kLongPressMs = 500;
+constexpr int kDoubleTapMs = 300;
 }
 
 PointerItem::PointerItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -30,7 +31,8 @@ void PointerItem::setFeedback(PointerFeedback* feedback) {
 }
 
 void PointerItem::accept() {
-    const bool buttons = handlers_.tap || handlers_.tapDown || handlers_.longPress;
+    const bool buttons = handlers_.tap || handlers_.tapDown || handlers_.longPress || handlers_.doubleTap ||
+                         handlers_.tapCancel;
     setAcceptedMouseButtons(buttons ? Qt::LeftButton : Qt::NoButton);
     setAcceptHoverEvents(bool(handlers_.hover) || feedback_);
 }
@@ -53,12 +55,24 @@ void PointerItem::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
     endPress();
     // A release outside the item, or after a long press, is no tap.
-    if (wasPressed && !longPressed_ && contains(event->position()) && handlers_.tap) handlers_.tap();
+    if (wasPressed && !longPressed_) {
+        if (!contains(event->position())) {
+            if (handlers_.tapCancel) handlers_.tapCancel();
+        } else if (handlers_.doubleTap && lastTap_.isValid() && lastTap_.elapsed() < kDoubleTapMs) {
+            lastTap_.invalidate();
+            handlers_.doubleTap();
+        } else {
+            lastTap_.start();
+            if (handlers_.tap) handlers_.tap();
+        }
+    }
     event->accept();
 }
 
 void PointerItem::mouseUngrabEvent() {
+    const bool cancelled = pressed_ && !longPressed_;
     endPress();
+    if (cancelled && handlers_.tapCancel) handlers_.tapCancel();
 }
 
 void PointerItem::endPress() {

@@ -31,6 +31,10 @@ public:
         std::function<void(QPointF local, QPointF global)> tapDown;
         std::function<void()> longPress;
         std::function<void(bool inside)> hover;
+        // A second tap soon after the first: this instead of a second tap.
+        std::function<void()> doubleTap;
+        // A press that ended without a tap (released outside, or taken away).
+        std::function<void()> tapCancel;
     };
     void setHandlers(Handlers handlers);
     void setClickCursor(bool on);
@@ -54,6 +58,7 @@ private:
     QTimer longPressTimer_;
     bool pressed_ = false;
     bool longPressed_ = false;
+    QElapsedTimer lastTap_;  // for telling a double tap
 };
 
 }  // namespace zuna

@@ -35,7 +35,9 @@ void ScrollViewItem::wheelEvent(QWheelEvent* event) {
     // Shift turns a vertical wheel sideways.
     const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier) && angle.x() == 0;
     double delta = 0;
-    if (!pixels.isNull()) {
+    if (!horizontal_ && sideways) {
+        // Meant for a sideways scrollable around this one.
+    } else if (!pixels.isNull()) {
         delta = horizontal_ ? (sideways ? pixels.y() : pixels.x()) : pixels.y();
     } else {
         delta = (horizontal_ ? (sideways ? angle.y() : angle.x()) : angle.y()) / 120.0 *

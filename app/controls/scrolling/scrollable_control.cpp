@@ -44,31 +44,6 @@ private:
     const std::function<Size(const BoxConstraints&)>& layout_;
 };
 
-ScrollbarItem::Colors scrollbarColors(const theme::Theme* theme) {
-    const Color onSurface =
-        theme ? theme->scheme(ColorRole::OnSurface) : Color::fromArgb(0xff1d1b20);
-    ScrollbarItem::Colors colors{
-        toQColor(onSurface.withAlpha(0.3)), toQColor(onSurface.withAlpha(0.5)),
-        toQColor(onSurface.withAlpha(0.6)), toQColor(onSurface.withAlpha(0.05)),
-        toQColor(onSurface.withAlpha(0.1))};
-    if (!theme || !theme->components) return colors;
-    const auto& own = theme->components->scrollbar;
-    if (own.thumbColor) {
-        if (auto c = own.thumbColor->resolve({})) colors.thumb = toQColor(*c);
-        if (auto c = own.thumbColor->resolve({WidgetState::Hovered}))
-            colors.thumbHovered = toQColor(*c);
-        if (auto c = own.thumbColor->resolve({WidgetState::Dragged}))
-            colors.thumbDragged = toQColor(*c);
-    }
-    if (own.trackColor) {
-        if (auto c = own.trackColor->resolve({})) colors.track = toQColor(*c);
-    }
-    if (own.trackBorderColor) {
-        if (auto c = own.trackBorderColor->resolve({})) colors.trackBorder = toQColor(*c);
-    }
-    return colors;
-}
-
 }  // namespace
 
 ScrollableControl::ScrollableControl(ControlPtr control, Mode mode)

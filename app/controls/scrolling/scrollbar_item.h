@@ -11,6 +11,10 @@
 
 namespace zuna {
 
+namespace theme {
+struct Theme;
+}
+
 // The scrollbar we draw over a scrollable, along one edge of its viewport:
 // a thumb sized by the visible share of the content, over an optional track.
 // An interactive bar takes the mouse: dragging the thumb scrolls, a press on
@@ -64,5 +68,8 @@ private:
     double dragStartPixels_ = 0;
     QTimer fade_;
 };
+
+// The bar's colours: the theme's scrollbar theme over on-surface tints.
+ScrollbarItem::Colors scrollbarColors(const theme::Theme* theme);
 
 }  // namespace zuna
