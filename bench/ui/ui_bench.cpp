@@ -18,9 +18,13 @@
 //   an alert dialog opened by its "open" patch: to the first frame that
 //   shows it (its fade-in not counted).
 //
+//   a data table of 10,000 rows: first frame and memory, a wheel notch to
+//   the frame that shows it, and the program's sort (every row sent again
+//   in the other order) to its frame.
+//
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
 //                            containers, hostpatch, list, longtext, churn,
-//                            forms, dialog) and prints the figures
+//                            forms, dialog, table) and prints the figures
 //   ui_bench --child bare    (internal) a bare window; prints "frame" when drawn
 //   ui_bench --child client  (internal) the client on a 200-control page
 
@@ -96,6 +100,33 @@ Map pageOfFormControls() {
     Value row = control("Row", 99, Map{{"controls", Value(std::move(controls))}, {"wrap", true}, {"spacing", 4},
                                        {"run_spacing", 4}});
     return Map{{"views", Value(List{control("View", 3, Map{{"route", "/"}, {"controls", Value(List{row})}})})}};
+}
+
+// A sales table of `count` rows: item, quantity, unit price and total, the
+// first column sortable, every row selectable.
+Value salesTable(int count, int64_t firstRowId, bool reversed = false) {
+    List columns{control("DataColumn", 10, Map{{"label", "Item"}, {"on_sort", true}}),
+                 control("DataColumn", 11, Map{{"label", "Qty"}, {"numeric", true}}),
+                 control("DataColumn", 12, Map{{"label", "Unit price"}, {"numeric", true}}),
+                 control("DataColumn", 13, Map{{"label", "Total"}, {"numeric", true}})};
+    List rows;
+    rows.reserve(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        const int i = reversed ? count - 1 - k : k;
+        const int64_t id = firstRowId + 5 * i;
+        const int qty = i % 9 + 1;
+        const double price = (i * 37 % 2000) / 100.0 + 0.5;
+        char unit[32], total[32];
+        std::snprintf(unit, sizeof unit, "%.2f", price);
+        std::snprintf(total, sizeof total, "%.2f", price * qty);
+        List cells{control("DataCell", id + 1, Map{{"content", "Product " + std::to_string(i)}}),
+                   control("DataCell", id + 2, Map{{"content", std::to_string(qty)}}),
+                   control("DataCell", id + 3, Map{{"content", std::string(unit)}}),
+                   control("DataCell", id + 4, Map{{"content", std::string(total)}})};
+        rows.push_back(control("DataRow", id, Map{{"cells", Value(std::move(cells))}, {"on_select_change", true}}));
+    }
+    return control("DataTable", 9,
+                   Map{{"columns", Value(std::move(columns))}, {"rows", Value(std::move(rows))}, {"expand", true}});
 }
 
 double residentMegabytes() {
@@ -350,6 +381,48 @@ int main(int argc, char** argv) {
         std::printf("alert dialog opened by its patch, to the first frame that shows it: p50 %.1f ms, max %.1f ms "
                     "(target <= 30 ms)\n",
                     percentile(opens, 0.5), percentile(opens, 1.0));
+    }
+
+    if (wanted("table")) {
+        constexpr int kRows = 10000;
+        const double before = residentMegabytes();
+        Client c(Map{});
+        c.waitRegistered();
+        c.waitFrame();
+        Value table = salesTable(kRows, 1000);
+        Map page{{"views", Value(List{control("View", 3, Map{{"route", "/"}, {"controls", Value(List{table})},
+                                                             {"_internals", Map{{"host_expanded", true}}}})})}};
+        table = Value();
+        const double first = c.showPage(page, 9);
+        const double memory = residentMegabytes();
+        // Wheel notches over the rows, each to the frame that shows it.
+        std::vector<double> frames;
+        QQuickItem* tableItem = c.app->owner().hostFor(9)->item();
+        const QPointF at = tableItem->mapToScene(QPointF(tableItem->width() / 2, tableItem->height() / 2));
+        for (int i = 0; i < 300; ++i) {
+            QWheelEvent wheel(at, c.window.mapToGlobal(at), QPoint(), QPoint(0, i < 200 ? -360 : 360), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QElapsedTimer timer;
+            timer.start();
+            QGuiApplication::sendEvent(&c.window, &wheel);
+            c.waitFrame();
+            frames.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        // The program sorts: the whole row list again, in the other order.
+        std::vector<double> sorts;
+        for (int round = 0; round < 5; ++round) {
+            const Message patch = setProperty(int64_t(9), "rows", *salesTable(kRows, 1000, round % 2 == 0).map().find("rows"));
+            QElapsedTimer timer;
+            timer.start();
+            ScriptedChannel::deliverTo(*c.script, patch);
+            c.waitFrame();
+            sorts.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("data table of %d rows: first frame %.1f ms, resident memory %.0f MB (%.0f MB before); "
+                    "wheel notch to its frame p50 %.1f ms, p99 %.1f ms (target p99 <= 16 ms); "
+                    "program's sort (all rows patched) to its frame p50 %.1f ms\n",
+                    kRows, first, memory, before, percentile(frames, 0.5), percentile(frames, 0.99),
+                    percentile(sorts, 0.5));
     }
 
     if (wanted("forms")) {

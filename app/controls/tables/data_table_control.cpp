@@ -193,6 +193,7 @@ void DataTableControl::arrange(double width) {
 }
 
 Size DataTableControl::layout(const BoxConstraints& c) {
+    ++layoutPass_;
     measure();
     const size_t rows = props().rows.size();
     const double rowsHeight = double(rows) * rowHeight_;
@@ -277,7 +278,13 @@ void DataTableControl::placeRows() {
                 grew = true;
             }
         }
-        view->place(boxes_, check_, contentWidth_, rowHeight_, i + 1 < n || p.showBottomBorder, context().rtl);
+        // A row already in view keeps its layout while the table scrolls.
+        const bool divider = i + 1 < n || p.showBottomBorder;
+        if (view->placedIn != layoutPass_ || view->dividerShown != divider) {
+            view->place(boxes_, check_, contentWidth_, rowHeight_, divider, context().rtl);
+            view->placedIn = layoutPass_;
+            view->dividerShown = divider;
+        }
         view->item()->setY(double(i) * rowHeight_);
         kept.emplace(row.get(), std::move(view));
     }

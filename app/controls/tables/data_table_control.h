@@ -82,6 +82,7 @@ private:
     bool boundedHeight_ = true;
     int pass_ = 0;
     int measuredPass_ = -1;
+    int layoutPass_ = 0;
 
     std::unordered_map<const Control*, std::unique_ptr<DataRowView>> rows_;
     QMetaObject::Connection frames_;

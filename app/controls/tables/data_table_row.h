@@ -60,8 +60,10 @@ public:
     // How tall the tallest cell holding a control wants to be.
     double controlHeight();
 
-    // Which pass of the table showed the row last.
+    // Which pass of the table showed the row last, and which layout placed it.
     int shownIn = -1;
+    int placedIn = -1;
+    bool dividerShown = false;
 
     void pressed(QPointF) override;
     void released() override;
