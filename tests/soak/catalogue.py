@@ -280,6 +280,24 @@ TYPES = [
         "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",
         "bgcolor": "colour", "elevation": "number", "on_visible": "flag", "on_action": "flag",
         "on_dismiss": "flag"}),
+    # The table's rows and columns are parts: whatever the lists hold is read as one.
+    ControlType("DataTable", 2, {"columns": LIST, "rows": LIST}, {
+        "sort_column_index": "int", "sort_ascending": "flag", "show_checkbox_column": "flag",
+        "show_bottom_border": "flag", "bgcolor": "colour", "border_radius": "radius",
+        "heading_row_height": "number", "data_row_min_height": "number", "data_row_max_height": "number",
+        "column_spacing": "number", "horizontal_margin": "number", "divider_thickness": "number",
+        "heading_text_style": "text_style", "data_text_style": "text_style", "horizontal_lines": "side",
+        "vertical_lines": "side", "data_row_color": "state_colour", "heading_row_color": "state_colour",
+        "on_select_all": "flag"},
+        usual=["height"]),
+    ControlType("DataColumn", 2, {"label": ONE}, {
+        "numeric": "flag", "tooltip": "tooltip", "on_sort": "flag"}, wrapped=False),
+    ControlType("DataRow", 3, {"cells": LIST}, {
+        "selected": "flag", "color": "state_colour", "on_select_change": "flag", "on_long_press": "flag"},
+        wrapped=False),
+    ControlType("DataCell", 3, {"content": ONE}, {
+        "placeholder": "flag", "show_edit_icon": "flag", "on_tap": "flag", "on_double_tap": "flag",
+        "on_long_press": "flag", "on_tap_down": "flag"}, wrapped=False),
     ControlType("ListTile", 2, {"leading": ONE, "trailing": ONE}, {
         "title": "text", "subtitle": "text", "selected": "flag", "is_three_line": "flag", "dense": "flag",
         "content_padding": "insets", "bgcolor": "colour", "selected_tile_color": "colour",

@@ -1,5 +1,6 @@
 #include "list_tile_look.h"
 
+#include "utils/parsers/numbers.h"
 #include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
@@ -67,16 +68,21 @@ ListTileLook listTileLook(TileDesign design, const ListTileProps& p, const theme
     EdgeInsets padding = p.contentPadding.value_or(themed.contentPadding.value_or(defaultPadding));
     // The default's start and end follow the reading direction; a given padding is as written.
     if (rtl && !p.contentPadding && !themed.contentPadding) std::swap(padding.left, padding.right);
-    look.padding = padding;
-    look.gap = p.horizontalSpacing.value_or(themed.horizontalSpacing.value_or(cupertino ? 12 : 16));
-    look.minLeadingWidth = p.minLeadingWidth.value_or(themed.minLeadingWidth.value_or(cupertino ? 28 : 24));
-    look.minVerticalPadding = p.minVerticalPadding.value_or(themed.minVerticalPadding.value_or(cupertino ? 6 : 8));
+    look.padding = EdgeInsets{lengthOr(padding.left, 0), lengthOr(padding.top, 0), lengthOr(padding.right, 0),
+                              lengthOr(padding.bottom, 0)};
+    // The program's own value, else the theme's; unusable numbers give the default.
+    auto length = [](const std::optional<double>& own, const std::optional<double>& themed, double fallback) {
+        return lengthOr(own ? own : themed, fallback);
+    };
+    look.gap = length(p.horizontalSpacing, themed.horizontalSpacing, cupertino ? 12 : 16);
+    look.minLeadingWidth = length(p.minLeadingWidth, themed.minLeadingWidth, cupertino ? 28 : 24);
+    look.minVerticalPadding = length(p.minVerticalPadding, themed.minVerticalPadding, cupertino ? 6 : 8);
 
     // Material 3 rows are 56, 72 and 88 tall by lines, dense ones 8 less;
     // iOS rows 44, or 58 with a subtitle.
     double height = cupertino ? (lines > 1 ? 58 : 44) : (lines == 3 ? 88 : lines == 2 ? 72 : 56) - (dense ? 8 : 0);
     height += densityShift(p.visualDensity ? p.visualDensity : themed.visualDensity);
-    look.minHeight = std::max(height, p.minHeight.value_or(themed.minHeight.value_or(0)));
+    look.minHeight = std::max(height, length(p.minHeight, themed.minHeight, 0));
 
     const ListTileTitleAlignment align =
         p.titleAlignment.value_or(themed.titleAlignment.value_or(ListTileTitleAlignment::ThreeLine));

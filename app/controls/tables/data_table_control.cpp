@@ -11,6 +11,7 @@
 #include "controls/scrolling/scrollbar_item.h"
 #include "data_table_heading.h"
 #include "layout/box_constraints.h"
+#include "utils/parsers/numbers.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
@@ -72,7 +73,7 @@ void DataTableControl::apply() {
     look_ = dataTableLook(p, theme);
     if (p.horizontalLines) {
         look_.divider = p.horizontalLines->color;
-        look_.dividerThickness = p.horizontalLines->width;
+        look_.dividerThickness = lengthOr(p.horizontalLines->width, 1);
     }
     texts_.setFont(toQFont(look_.data));
     decoration_->setDecoration(look_.decoration);
@@ -185,7 +186,7 @@ void DataTableControl::arrange(double width) {
         boxes_[i] = ColumnBox{x(left, widths[i]), widths[i], numeric != rtl};
         if (i + 1 < n && i < columnLines_.size()) {
             const double lineX = x(left + widths[i] + look_.columnSpacing / 2, 0);
-            const double thickness = p.verticalLines ? p.verticalLines->width : 1;
+            const double thickness = lengthOr(p.verticalLines ? std::optional(p.verticalLines->width) : std::nullopt, 1);
             columnLines_[i]->setBox(QRectF(lineX - thickness / 2, 0, thickness, size_.height));
         }
         left += widths[i] + look_.columnSpacing;
@@ -239,6 +240,11 @@ void DataTableControl::placeSideways() {
 void DataTableControl::placeRows() {
     const DataTableProps& p = props();
     const size_t n = p.rows.size();
+    // Rows of no height show nothing.
+    if (!(rowHeight_ > 0)) {
+        rows_.clear();
+        return;
+    }
     const double scrolled = body_.position().pixels();
     double top = scrolled - kRowsAround * rowHeight_;
     double bottom = scrolled + std::max(0.0, size_.height - look_.headingHeight) + kRowsAround * rowHeight_;

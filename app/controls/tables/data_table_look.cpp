@@ -4,6 +4,7 @@
 #include "utils/parsers/colors.h"
 #include "utils/parsers/borders.h"
 #include "utils/parsers/gradients.h"
+#include "utils/parsers/numbers.h"
 #include "utils/theme/component_themes.h"
 #include "utils/theme/theme.h"
 
@@ -12,14 +13,17 @@ namespace zuna {
 DataTableLook dataTableLook(const DataTableProps& p, const theme::Theme& t) {
     const theme::DataTableTheme& themed = t.components->dataTable;
     DataTableLook look;
-    look.headingHeight = p.headingRowHeight.value_or(themed.headingRowHeight.value_or(56));
-    look.rowMinHeight = p.dataRowMinHeight.value_or(themed.dataRowMinHeight.value_or(48));
-    look.rowMaxHeight = std::max(look.rowMinHeight, p.dataRowMaxHeight.value_or(themed.dataRowMaxHeight.value_or(look.rowMinHeight)));
-    look.columnSpacing = p.columnSpacing.value_or(themed.columnSpacing.value_or(56));
-    look.margin = p.horizontalMargin.value_or(themed.horizontalMargin.value_or(24));
-    look.checkboxMargin = p.checkboxHorizontalMargin.value_or(themed.checkboxHorizontalMargin.value_or(look.margin / 2));
-    look.dividerThickness = p.dividerThickness.value_or(themed.dividerThickness.value_or(1));
-
+    // The program's own value, else the theme's; unusable numbers give the default.
+    auto length = [](const std::optional<double>& own, const std::optional<double>& themed, double fallback) {
+        return lengthOr(own ? own : themed, fallback);
+    };
+    look.headingHeight = length(p.headingRowHeight, themed.headingRowHeight, 56);
+    look.rowMinHeight = length(p.dataRowMinHeight, themed.dataRowMinHeight, 48);
+    look.rowMaxHeight = std::max(look.rowMinHeight, length(p.dataRowMaxHeight, themed.dataRowMaxHeight, look.rowMinHeight));
+    look.columnSpacing = length(p.columnSpacing, themed.columnSpacing, 56);
+    look.margin = length(p.horizontalMargin, themed.horizontalMargin, 24);
+    look.checkboxMargin = length(p.checkboxHorizontalMargin, themed.checkboxHorizontalMargin, look.margin / 2);
+    look.dividerThickness = length(p.dividerThickness, themed.dividerThickness, 1);
     const Color onSurface = t.scheme(ColorRole::OnSurface);
     TextStyle heading = t.textStyle(TextThemeSlot::TitleSmall);
     heading.color = onSurface;

@@ -89,4 +89,9 @@ int roundedInt(double value, int low, int high) {
     return int(std::lround(std::clamp(value, double(low), double(high))));
 }
 
+double lengthOr(std::optional<double> value, double fallback, double most) {
+    if (!value || std::isnan(*value) || *value < 0) return fallback;
+    return std::min(*value, most);
+}
+
 }  // namespace zuna

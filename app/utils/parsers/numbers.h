@@ -38,6 +38,10 @@ inline bool parseBool(const Value& value, bool defaultValue) {
 // program's numbers reach such conversions (font sizes, window pixels).
 int roundedInt(double value, int low, int high);
 
+// A length in logical pixels from the program, fit to lay out with: the
+// fallback when it is missing, negative or not a number, at most `most`.
+double lengthOr(std::optional<double> value, double fallback, double most = 1e5);
+
 std::optional<double> getDouble(const Control& control, std::string_view name);
 double getDouble(const Control& control, std::string_view name, double defaultValue);
 std::optional<int64_t> getInt(const Control& control, std::string_view name);
