@@ -1,4 +1,4 @@
-"""A gallery of the layout controls, buttons, text, a form of entry controls, drop-downs and dialogs.
+"""A gallery of the layout controls, buttons, text, a form of entry controls, drop-downs, dialogs and tables.
 
     python3 -m zuna run examples/gallery.py
 """
@@ -14,6 +14,7 @@ from zuna import CupertinoTextField, TextField
 from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption, SearchBar
 from zuna import ListView
 from zuna import AlertDialog, SnackBar
+from zuna import DataCell, DataColumn, DataRow, DataTable, ListTile
 from zuna.page import View
 
 
@@ -184,6 +185,44 @@ def dialogs(page):
                spacing=16)
 
 
+def tables(page):
+    """A stock list of 10,000 products: the program sorts it when a heading
+    is clicked and selects the rows clicked; tiles below toggle their inputs."""
+    products = [("Product %05d" % i, (i * 7919) % 500, ((i * 37) % 2000) / 100 + 0.5) for i in range(10000)]
+    picked = Text("Nothing selected", color="onsurfacevariant")
+
+    def select(e):
+        e.control.selected = e.data
+        count = sum(1 for r in table.rows if r.selected)
+        picked.value = "%d selected" % count
+        page.update()
+
+    def select_all(e):
+        for r in table.rows:
+            r.selected = e.data
+        picked.value = "%d selected" % (len(table.rows) if e.data else 0)
+        page.update()
+
+    def sort(e):
+        column, ascending = e.data["ci"], e.data["asc"]
+        table.rows = sorted(table.rows, key=lambda r: r.data[column], reverse=not ascending)
+        table.sort_column_index, table.sort_ascending = column, ascending
+        page.update()
+
+    table = DataTable(
+        columns=[DataColumn("Product", on_sort=sort), DataColumn("In stock", numeric=True, on_sort=sort),
+                 DataColumn("Price", numeric=True, on_sort=sort)],
+        rows=[DataRow([DataCell(name), DataCell(str(stock)), DataCell("%.2f" % price)],
+                      data=(name, stock, price), on_select_change=select) for name, stock, price in products],
+        show_checkbox_column=True, on_select_all=select_all, height=360)
+    tiles = Column([
+        ListTile(title="Print receipts", subtitle="On the counter printer", toggle_inputs=True,
+                 leading=Icon(Icons.PRINT), trailing=Switch(value=True)),
+        ListTile(title="Email receipts", toggle_inputs=True, leading=Checkbox(value=False)),
+    ], spacing=0)
+    return Column([table, picked, tiles], spacing=8)
+
+
 def main(page):
     page.title = "Zuna gallery"
     page.theme = {"color_scheme_seed": "teal"}
@@ -271,6 +310,8 @@ def main(page):
                                       "bottom": {"width": 1, "color": "outlinevariant"},
                                       "left": {"width": 1, "color": "outlinevariant"}},
                   border_radius=8, padding=8),
+        Divider(),
+        section("Tables", tables(page)),
         Divider(),
         form(),
         Divider(),
