@@ -1,6 +1,7 @@
 """Real mouse clicks, through xdotool, on the data table of
 programs/ticket.py: the program sorts the rows when a heading is clicked and
-selects a row when it is clicked, and the table shows what it decided."""
+selects a row when it is clicked, and the table shows what it decided; a
+right click opens the ticket's menu, which reports the line action chosen."""
 
 import os
 
@@ -43,3 +44,20 @@ def test_the_program_sorts_and_selects_a_ticket_on_clicks(ticket):
     events = ticket.wait_for(lambda events: len(events) >= 5 and events, "two more selections", 10, ticket.events)
     assert [(e["data"], e["selected"]) for e in events[3:5]] == [
         (False, []), (True, ["Latte"])]
+
+
+def test_a_right_click_opens_the_ticket_menu_and_reports_the_choice(ticket):
+    x, y = ticket.ready["click"]["rows"][1]
+    # The window can be mapped before the ticket takes presses: right-click until the menu answers.
+    for _ in range(10):
+        ticket.xdotool("mousemove", "--window", ticket.window, str(x), str(y), "click", "3")
+        if ticket.wait_for(lambda events: events, "the menu", 2, ticket.events):
+            break
+        ticket.xdotool("key", "Escape")
+    # The menu opens at the pointer: its second item lies 8 + 48 + 24 below it.
+    ticket.click_at(x + 40, y + 8 + 48 + 24)
+    events = ticket.wait_for(lambda events: [e for e in events if e["event"] == "menu_select"], "the choice", 10,
+                             ticket.events)
+    choice = events[0]["data"]
+    assert (choice["b"], choice["tr"], choice["idx"], choice["ic"]) == ("secondary", "down", 1, 2)
+    assert choice["l"] == {"x": x - 16, "y": y - 16}

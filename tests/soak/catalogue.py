@@ -298,6 +298,19 @@ TYPES = [
     ControlType("DataCell", 3, {"content": ONE}, {
         "placeholder": "flag", "show_edit_icon": "flag", "on_tap": "flag", "on_double_tap": "flag",
         "on_long_press": "flag", "on_tap_down": "flag"}, wrapped=False),
+    # Menus open over the window; their items are parts, read from whatever the lists hold.
+    ControlType("PopupMenuButton", 2, {"items": LIST}, {
+        "content": "text", "icon": "icon", "icon_size": "number", "icon_color": "colour", "bgcolor": "colour",
+        "elevation": "number", "padding": "insets", "menu_padding": "insets", "shape": "shape",
+        "style": "button_style", "on_open": "flag", "on_select": "flag", "on_cancel": "flag"}),
+    ControlType("PopupMenuItem", 2, {"content": ONE}, {
+        "icon": "icon", "checked": "flag", "height": "number", "label_text_style": "text_style",
+        "disabled": "flag", "on_click": "flag"}, wrapped=False),
+    ControlType("ContextMenu", 2, {"content": ONE, "primary_items": LIST, "secondary_items": LIST,
+                                   "tertiary_items": LIST, "items": LIST}, {
+        "primary_trigger": "context_trigger", "secondary_trigger": "context_trigger",
+        "tertiary_trigger": "context_trigger", "on_select": "flag", "on_dismiss": "flag"},
+        {"open": "context_open"}),
     ControlType("ListTile", 2, {"leading": ONE, "trailing": ONE}, {
         "title": "text", "subtitle": "text", "selected": "flag", "is_three_line": "flag", "dense": "flag",
         "content_padding": "insets", "bgcolor": "colour", "selected_tile_color": "colour",
@@ -378,4 +391,7 @@ METHOD_ARGS = {
                       [{"duration": INT64_MAX}, {"duration": math.nan}, {"curve": 5}]),
     "jump_to": Kind([{"value": 0}, {"value": 300}], [{"value": math.nan}, {"value": -1e308}, {"value": math.inf}]),
     "confirm_pop": Kind([{"should_pop": True}, {"should_pop": False}], [{"should_pop": "yes"}]),
+    "context_open": Kind([{}, {"local_position": {"x": 10, "y": 10}}, {"global_position": {"x": 200, "y": 100}}],
+                         [{"local_position": {"x": math.nan, "y": 1e308}}, {"global_position": "x"},
+                          {"local_position": [1e308, -1e308]}]),
 }

@@ -408,6 +408,7 @@ KINDS = {
     "state_number": Kind([1, 2.5, {"selected": 4, "default": 1}], [-1, math.nan, 1e308, {"hovered": math.inf}]),
     "selection": Kind([[], ["a"], ["a", "b"], [1, "x"]], ["a", 5, [None, [1]], {"a": 1}]),
     "axis": Kind(["horizontal", "vertical"], ["diagonal"]),
+    "context_trigger": Kind(["disabled", "down", "longPress"], ["up", ""]),
     "card_variant": Kind(["elevated", "filled", "outlined"], ["glass"]),
     "shape_name": Kind(["rectangle", "circle"], ["triangle"]),
     "enum_axis": Kind(["start", "end", "center", "spaceBetween", "spaceAround", "spaceEvenly"],

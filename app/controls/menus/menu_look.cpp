@@ -25,6 +25,7 @@ MenuLook baseLook(const BuildContext& context, TextThemeSlot textSlot) {
     look.icon = t.scheme(ColorRole::OnSurfaceVariant);
     look.highlight = onSurface.withAlpha(0.08);
     look.selected = onSurface.withAlpha(0.12);
+    look.divider = t.scheme(ColorRole::OutlineVariant);
     look.surface.shadowColor = t.scheme(ColorRole::Shadow);
     return look;
 }
@@ -65,6 +66,22 @@ MenuLook classicMenuLook(const BuildContext& context) {
     look.surface.shape.radius = BorderRadius::all(Radius::circular(2));
     look.rowPadding = 16;
     look.minWidth = 0;
+    return look;
+}
+
+MenuLook popupMenuLook(const BuildContext& context) {
+    const theme::Theme& t = *context.theme;
+    const theme::PopupMenuTheme& themed = t.components->popupMenu;
+    MenuLook look = baseLook(context, TextThemeSlot::LabelLarge);
+    look.surface.color = themed.color.value_or(t.scheme(ColorRole::SurfaceContainer));
+    look.surface.shadowColor = themed.shadowColor.value_or(look.surface.shadowColor);
+    look.surface.elevation = std::max(0.0, themed.elevation.value_or(3));
+    look.surface.shape.radius = BorderRadius::all(Radius::circular(4));
+    if (themed.shape) look.surface.shape = *themed.shape;
+    if (themed.menuPadding) look.padding = *themed.menuPadding;
+    if (auto label = resting(themed.labelTextStyle)) look.label = look.label.mergedWith(*label);
+    if (themed.iconColor) look.icon = *themed.iconColor;
+    look.maxWidth = 280;
     return look;
 }
 

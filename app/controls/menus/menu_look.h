@@ -27,12 +27,17 @@ struct MenuLook {
     Color icon;              // the rows' icons
     Color highlight;         // the hovered or keyboard-highlighted row
     Color selected;          // the row of the current value
+    Color divider;           // the line of a divider row
 };
 
 // The Material 3 menu of the theme, under the menu style record given (or
 // the theme's drop-down menu style): rounded 4, lifted 3, on the surface
 // container colour, 48-px rows in the large label style.
 MenuLook materialMenuLook(const BuildContext& context, const std::optional<theme::MenuStyle>& style);
+
+// The Material 3 pop-up menu of a menu button or a context menu, under the
+// theme's pop-up menu theme: 112 to 280 wide, on the surface container colour.
+MenuLook popupMenuLook(const BuildContext& context);
 
 // The classic (Material 2) drop-down menu: on the surface colour, lifted 8,
 // rows in the body style with 16 px on either side.

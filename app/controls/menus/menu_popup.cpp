@@ -79,6 +79,11 @@ void MenuPopup::open(QQuickItem* anchor, Placement placement, bool takeFocus) {
     build();
 }
 
+void MenuPopup::openAt(QQuickItem* anchor, QPointF scenePoint, bool takeFocus) {
+    point_ = scenePoint;
+    open(anchor, Placement::AtPoint, takeFocus);
+}
+
 void MenuPopup::close() {
     panel_->close();
 }
@@ -92,7 +97,7 @@ void MenuPopup::build() {
             const int index = int(i);
             handlers.tap = [this, index] { choose(index); };
             handlers.hover = [this, index](bool inside) {
-                if (inside && entries_[size_t(index)].enabled) highlight(index);
+                if (inside && choosable(index)) highlight(index);
                 else if (!inside && highlighted_ == index) highlight(-1);
             };
             row->parts.item()->setHandlers(std::move(handlers));
@@ -102,7 +107,7 @@ void MenuPopup::build() {
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->parts.show(owner_, entries_[i], look_);
-        rows_[i]->parts.item()->setEnabled(entries_[i].enabled);
+        rows_[i]->parts.item()->setEnabled(entries_[i].enabled && !entries_[i].divider);
     }
     place();
 }
@@ -159,18 +164,24 @@ void MenuPopup::place() {
         y = std::clamp(ideal, kWindowEdge, std::max(kWindowEdge, area.height() - kWindowEdge - height));
         scroll = y + pad.top + rowTop - target;
     } else {
-        const double below = area.height() - kWindowEdge - anchor.bottom();
-        const double above = anchor.top() - kWindowEdge;
+        // Below the anchor's foot, its top or the point; above it when there is more room there.
+        const double from = placement_ == Placement::AtPoint ? point_.y()
+                            : placement_ == Placement::Over  ? anchor.top()
+                                                             : anchor.bottom();
+        const double upTo = placement_ == Placement::AtPoint ? point_.y() : anchor.top();
+        const double below = area.height() - kWindowEdge - from;
+        const double above = upTo - kWindowEdge;
         if (wanted > below && above > below) {
             height = std::min(wanted, std::max(0.0, above));
-            y = anchor.top() - height;
+            y = upTo - height;
         } else {
             height = std::min(wanted, std::max(0.0, below));
-            y = anchor.bottom();
+            y = from;
         }
     }
     const bool rtl = owner_.context().rtl;
-    double x = rtl ? anchor.right() - width : anchor.left();
+    double x = placement_ == Placement::AtPoint ? (rtl ? point_.x() - width : point_.x())
+                                                : (rtl ? anchor.right() - width : anchor.left());
     x = std::clamp(x, kWindowEdge, std::max(kWindowEdge, area.width() - kWindowEdge - width));
 
     QQuickItem* surface = panel_->surface();
@@ -234,12 +245,19 @@ void MenuPopup::showLayers() {
     layer(highlightLayer_, highlighted_ == selected_ ? -1 : highlighted_, look_.highlight);
 }
 
+bool MenuPopup::choosable(int index) const {
+    return index >= 0 && size_t(index) < entries_.size() && entries_[size_t(index)].enabled &&
+           !entries_[size_t(index)].divider;
+}
+
 void MenuPopup::choose(int index) {
-    if (index < 0 || size_t(index) >= entries_.size() || !entries_[size_t(index)].enabled) return;
+    if (!choosable(index)) return;
     // The callbacks may replace the entries or drop the menu's owner: what
     // they need is copied first.
     auto chosen = onChosen;
+    choosing_ = true;
     close();
+    choosing_ = false;
     if (chosen) chosen(index);
 }
 
@@ -249,7 +267,7 @@ void MenuPopup::step(int from, int delta) {
     int i = from;
     for (int tries = 0; tries < n; ++tries) {
         i = i < 0 ? (delta > 0 ? 0 : n - 1) : ((i + delta) % n + n) % n;
-        if (entries_[size_t(i)].enabled) {
+        if (choosable(i)) {
             highlight(i);
             return;
         }
@@ -272,11 +290,11 @@ bool MenuPopup::handleKey(QKeyEvent* key) {
         case Qt::Key_End: step(-1, -1); return true;
         case Qt::Key_PageDown:
             highlight(std::min(n - 1, std::max(highlighted_, 0) + page));
-            if (highlighted_ >= 0 && !entries_[size_t(highlighted_)].enabled) step(highlighted_, 1);
+            if (highlighted_ >= 0 && !choosable(highlighted_)) step(highlighted_, 1);
             return true;
         case Qt::Key_PageUp:
             highlight(std::max(0, highlighted_ - page));
-            if (highlighted_ >= 0 && !entries_[size_t(highlighted_)].enabled) step(highlighted_, -1);
+            if (highlighted_ >= 0 && !choosable(highlighted_)) step(highlighted_, -1);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -21,10 +22,15 @@ class OverlayPanel;
 
 // One row of a pop-up menu.
 struct MenuEntry {
-    ControlPtr source;  // an option control: its "leading_icon", "trailing_icon" and "content" show
+    ControlPtr source;  // an option control: its leading icon, "trailing_icon" and "content" show
     QString label;      // shown unless the source has content
     bool enabled = true;
     std::optional<TextStyle> style;  // over the menu's label style
+    const char* leadingName = "leading_icon";  // the source's property shown at the row's start
+    // A checkable row: a tick at its start while checked, the tick's room while not.
+    std::optional<bool> checked;
+    bool divider = false;  // a line between groups of rows, never highlighted or chosen
+    std::optional<double> height;  // the row's own least height, over the look's
 };
 
 // A menu over the window, beside the item it belongs to: it keeps within
@@ -43,6 +49,8 @@ public:
     enum class Placement {
         Below,         // under the anchor, its start edge on the anchor's (above when there is more room there)
         OverSelected,  // the selected row over the anchor, as classic drop-down buttons open
+        Over,          // its top on the anchor's top, its start edge on the anchor's
+        AtPoint,       // its corner at a point (a pointer's), turned to stay within the window
     };
 
     void setLook(MenuLook look);
@@ -52,6 +60,8 @@ public:
     size_t size() const { return entries_.size(); }
 
     void open(QQuickItem* anchor, Placement placement, bool takeFocus);
+    // AtPoint: at that point of the window's scene.
+    void openAt(QQuickItem* anchor, QPointF scenePoint, bool takeFocus);
     void close();
     bool isOpen() const;
 
@@ -65,8 +75,10 @@ public:
 
     // A row was chosen; the menu has closed already.
     std::function<void(int index)> onChosen;
-    // The menu closed, whether a row was chosen or not.
+    // The menu closed, whether a row was chosen or not (a choice closes it
+    // first, with closingByChoice() true, then calls onChosen).
     std::function<void()> onClosed;
+    bool closingByChoice() const { return choosing_; }
 
     // The menu's surface while open (for tests and screenshots).
     QQuickItem* surface() const;
@@ -77,6 +89,7 @@ private:
     void place();
     void layoutRows(double width);
     void choose(int index);
+    bool choosable(int index) const;
     void step(int from, int delta);
     void scrollTo(double offset);
     void showLayers();
@@ -88,6 +101,8 @@ private:
     int selected_ = -1;
     int highlighted_ = -1;
     Placement placement_ = Placement::Below;
+    QPointF point_;
+    bool choosing_ = false;
     std::unique_ptr<OverlayPanel> panel_;
     DecorationItem* background_ = nullptr;
     QQuickItem* viewport_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <algorithm>
 
+#include "controls/core/builtin_icons.h"
+#include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
 #include "menu_look.h"
@@ -12,6 +14,7 @@ namespace zuna {
 namespace {
 constexpr double kIconSize = 24;
 constexpr double kGap = 12;  // between an icon and the label
+constexpr double kDividerHeight = 16;  // a divider row: a line with room above and below
 }  // namespace
 
 MenuRow::MenuRow(QQuickItem* parent) : item_(std::make_unique<PointerItem>(parent)) {}
@@ -20,12 +23,30 @@ MenuRow::~MenuRow() = default;
 
 void MenuRow::show(const Element& owner, const MenuEntry& entry, const MenuLook& look) {
     QQuickItem* parent = item_.get();
+    divider_ = entry.divider;
+    checkable_ = entry.checked.has_value();
+    height_ = entry.height;
+    if (divider_) {
+        leading_.clear();
+        label_.clear();
+        trailing_.clear();
+        if (!line_) line_ = new DecorationItem(parent);
+        BoxDecoration line;
+        line.color = look.divider;
+        line_->setDecoration(line);
+        line_->setVisible(true);
+        item_->setOpacity(1);
+        return;
+    }
+    if (line_) line_->setVisible(false);
     TextStyle style = entry.style ? look.label.mergedWith(*entry.style) : look.label;
     if (!entry.enabled) style.color = look.disabled;
     const Color iconColor = entry.enabled ? look.icon : look.disabled;
     if (entry.source) {
         for (ContentSlot* slot : {&leading_, &label_, &trailing_}) slot->readFrom(entry.source);
-        leading_.buildIconOrWidget(owner, parent, "leading_icon", iconColor, kIconSize);
+        if (entry.checked == true) leading_.showIcon(owner, parent, Value(kCheckIcon), iconColor, kIconSize);
+        else if (entry.checked == false) leading_.clear();
+        else leading_.buildIconOrWidget(owner, parent, entry.leadingName, iconColor, kIconSize);
         trailing_.buildIconOrWidget(owner, parent, "trailing_icon", iconColor, kIconSize);
     } else {
         leading_.clear();
@@ -38,20 +59,29 @@ void MenuRow::show(const Element& owner, const MenuEntry& entry, const MenuLook&
 }
 
 double MenuRow::naturalWidth(const MenuLook& look) {
+    if (divider_) return 0;
     double width = 2 * look.rowPadding + label_.maxIntrinsicWidth(look.rowHeight);
     if (!leading_.empty()) width += leading_.maxIntrinsicWidth(look.rowHeight) + kGap;
+    else if (checkable_) width += kIconSize + kGap;
     if (!trailing_.empty()) width += trailing_.maxIntrinsicWidth(look.rowHeight) + kGap;
     return width;
 }
 
 double MenuRow::layout(double width, const MenuLook& look, bool rtl) {
+    if (divider_) {
+        line_->setBox(QRectF(0, kDividerHeight / 2 - 0.5, width, 1));
+        item_->setSize(QSizeF(width, kDividerHeight));
+        return kDividerHeight;
+    }
     const double room = std::max(0.0, width - 2 * look.rowPadding);
     const Size lead = leading_.layout(loose(Size{room, kUnbounded}));
     const Size trail = trailing_.layout(loose(Size{room, kUnbounded}));
-    const double before = lead.width > 0 ? lead.width + kGap : 0;
+    // An unchecked row keeps the tick's room, so that labels line up.
+    const double leadWidth = lead.width > 0 ? lead.width : checkable_ ? kIconSize : 0;
+    const double before = leadWidth > 0 ? leadWidth + kGap : 0;
     const double after = trail.width > 0 ? trail.width + kGap : 0;
     const Size text = label_.layout(loose(Size{std::max(0.0, room - before - after), kUnbounded}));
-    const double height = std::max({look.rowHeight, lead.height, trail.height, text.height});
+    const double height = std::max({height_.value_or(look.rowHeight), lead.height, trail.height, text.height});
     // Positions from the start edge, mirrored right to left.
     auto put = [&](ContentSlot& slot, Size size, double x) {
         const double left = rtl ? width - x - size.width : x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "controls/core/content_slot.h"
 
@@ -8,6 +9,7 @@ class QQuickItem;
 
 namespace zuna {
 
+class DecorationItem;
 class Element;
 struct MenuEntry;
 struct MenuLook;
@@ -33,6 +35,10 @@ public:
 private:
     std::unique_ptr<PointerItem> item_;
     ContentSlot leading_, label_, trailing_;  // go before the item they live in
+    DecorationItem* line_ = nullptr;          // a divider row's line, made when first needed
+    bool divider_ = false;
+    bool checkable_ = false;                  // keeps the tick's room when not checked
+    std::optional<double> height_;
 };
 
 }  // namespace zuna

@@ -1,6 +1,6 @@
 """A sales ticket as a data table that a test sorts and selects with real
 mouse clicks: the program decides the order and the selection, as a shop's
-program does.
+program does. A right click on the ticket opens its menu of line actions.
 
 Each event goes as a JSON line to the file named in ZUNA_TEST_EVENTS, with
 the rows' order and selection after the handler ran. The table sits at a
@@ -48,10 +48,16 @@ def main(page):
     table = zuna.DataTable(
         columns=[zuna.DataColumn("Item", on_sort=sort), zuna.DataColumn("Qty", numeric=True, on_sort=sort),
                  zuna.DataColumn("Price", numeric=True, on_sort=sort)],
-        rows=rows, left=LEFT, top=TOP, width=WIDTH)
+        rows=rows, width=WIDTH)
+
+    def chosen(e):
+        write({"event": "menu_" + e.name, "data": e.data, **state()})
+
+    menu = zuna.ContextMenu(table, left=LEFT, top=TOP, on_select=chosen, on_dismiss=chosen, secondary_items=[
+        zuna.PopupMenuItem("Void line"), zuna.PopupMenuItem("Line discount")])
     view = page.views[0]
     view.padding = 0
-    view.controls.append(zuna.Stack([table], width=400, height=400))
+    view.controls.append(zuna.Stack([menu], width=400, height=400))
     page.update()
     # Headings take half the column spacing either side; numbers keep to the end.
     write({"event": "ready", "title": page.title, "click": {

@@ -3,6 +3,7 @@
 // that reach the program.
 #include "controls/entry/auto_complete_control.h"
 #include "ui/boxes/box_fixture.h"
+#include "ui/menu_probe.h"
 
 namespace zuna::test {
 namespace {
@@ -26,17 +27,8 @@ protected:
         showInView(R"([{"_c": "Column", "_i": 4, "controls": [)" + control + "]}]",
                    R"("padding": 20, "bgcolor": "#ffffff")");
     }
-    // The open menu's surface: the menu covers the window over the page.
-    QQuickItem* menu() {
-        for (QQuickItem* child : window->contentItem()->childItems())
-            if (child->z() >= 1e8 && child->isVisible() && !child->childItems().isEmpty())
-                return child->childItems().front();
-        return nullptr;
-    }
-    QRectF menuRect() {
-        QQuickItem* m = menu();
-        return m ? m->mapRectToScene(QRectF(0, 0, m->width(), m->height())) : QRectF();
-    }
+    QQuickItem* menu() { return openMenu(*window); }
+    QRectF menuRect() { return openMenuRect(*window); }
     // The middle of a row of the open menu (rows are 48 high under an 8-px padding).
     QPointF row(int index) { return menuRect().topLeft() + QPointF(40, 8 + 48 * index + 24); }
     void type(const QString& text) {
