@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/paint/decoration_item.h"
+#include "controls/paint/material_surface.h"
 #include "controls/paint/qt_types.h"
 #include "controls/scrolling/scroll_view_item.h"
 #include "controls/scrolling/scrollbar_item.h"
@@ -17,18 +18,11 @@
 namespace zuna {
 namespace {
 
-constexpr double kEditPlace = 26;  // the pencil after an editable cell and its gap
 // Rows built beyond the viewport's edges, either side.
 constexpr int kRowsAround = 6;
 // Without a height of its own the table is as tall as its rows, and builds
 // those that fall inside the window, with a wider margin for scrolling.
 constexpr int kRowsAroundInWindow = 12;
-
-BoxDecoration filled(Color color) {
-    BoxDecoration d;
-    d.color = color;
-    return d;
-}
 
 }  // namespace
 
@@ -102,7 +96,7 @@ void DataTableControl::apply() {
     }
     while (columnLines_.size() < lines) columnLines_.push_back(new DecorationItem(linesLayer_));
     if (p.verticalLines)
-        for (DecorationItem* line : columnLines_) line->setDecoration(filled(p.verticalLines->color));
+        for (DecorationItem* line : columnLines_) line->setDecoration(flatBox(p.verticalLines->color));
     markNeedsLayout();
 }
 
@@ -147,7 +141,7 @@ void DataTableControl::measure() {
             if (!content.isText()) continue;
             // One pixel spare, so that the text item's own rounding never elides it.
             double width = texts_.of(content.text()) + 1;
-            if (cells[i]->get<bool>("show_edit_icon", false)) width += kEditPlace;
+            if (cells[i]->get<bool>("show_edit_icon", false)) width += kEditIconGap + kEditIconSize;
             natural_[i] = std::max(natural_[i], width);
         }
     }

@@ -10,6 +10,7 @@
 #include "controls/core/state_resolve.h"
 #include "controls/core/tooltip.h"
 #include "controls/paint/decoration_item.h"
+#include "controls/paint/material_surface.h"
 #include "controls/selection/check_box_item.h"
 #include "layout/box_constraints.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 constexpr double kArrowSize = 18;
 constexpr double kArrowGap = 2;
-
-BoxDecoration filled(Color color) {
-    BoxDecoration d;
-    d.color = color;
-    return d;
-}
 
 }  // namespace
 
@@ -61,8 +56,8 @@ QQuickItem* DataHeadingView::item() const {
 void DataHeadingView::show(const Element& owner, const std::vector<ControlPtr>& columns, const DataTableLook& look,
                            Sorting sorting, CheckState all, std::function<void()> selectAll) {
     look_ = &look;
-    fill_->setDecoration(filled(resolveFor(look.headingColor, {}).value_or(Color::fromArgb(0))));
-    divider_->setDecoration(filled(look.divider));
+    fill_->setDecoration(flatBox(resolveFor(look.headingColor, {}).value_or(Color::fromArgb(0))));
+    divider_->setDecoration(flatBox(look.divider));
     showCheck(*check_, look, all, bool(selectAll));
     PointerItem::Handlers checkHandlers;
     checkHandlers.tap = std::move(selectAll);

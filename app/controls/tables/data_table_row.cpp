@@ -9,23 +9,11 @@
 #include "controls/core/element.h"
 #include "controls/core/tap_details.h"
 #include "controls/paint/decoration_item.h"
+#include "controls/paint/material_surface.h"
 #include "controls/selection/check_box_item.h"
 #include "layout/box_constraints.h"
 
 namespace zuna {
-namespace {
-
-constexpr double kEditIconSize = 18;
-constexpr double kEditIconGap = 8;
-
-BoxDecoration filled(Color color) {
-    BoxDecoration d;
-    d.color = color;
-    return d;
-}
-
-}  // namespace
-
 void showCheck(CheckBoxItem& box, const DataTableLook& look, CheckState state, bool enabled) {
     CheckBoxItem::Look l;
     l.shape.radius = BorderRadius::all(Radius::circular(2));
@@ -102,7 +90,7 @@ void DataRowView::show(const Element& owner, const ControlPtr& row, const DataTa
     item_->setHandlers(std::move(h));
     item_->setClickCursor(selectable);
     showCheck(*check_, look, selected_ ? CheckState::Ticked : CheckState::Empty, selectable);
-    divider_->setDecoration(filled(look.divider));
+    divider_->setDecoration(flatBox(look.divider));
 
     const std::vector<ControlPtr> cells = row->children("cells");
     while (cells_.size() > columns) cells_.pop_back();
@@ -222,7 +210,7 @@ void DataRowView::recolour() {
     if (selected_) states.add(WidgetState::Selected);
     if (hovered_) states.add(WidgetState::Hovered);
     if (pressed_) states.add(WidgetState::Pressed);
-    fill_->setDecoration(filled(rowColorFor(*look_, color_, states)));
+    fill_->setDecoration(flatBox(rowColorFor(*look_, color_, states)));
 }
 
 void DataRowView::pressed(QPointF) {

@@ -36,6 +36,9 @@ struct CheckPlace {
 enum class CheckState { Empty, Ticked, Dash };
 void showCheck(CheckBoxItem& box, const DataTableLook& look, CheckState state, bool enabled);
 inline constexpr double kCheckSize = 18;
+// The pencil after an editable cell, and the gap before it.
+inline constexpr double kEditIconSize = 18;
+inline constexpr double kEditIconGap = 8;
 
 // The items of one data row while it is in view: its background, which
 // takes the row's presses and hover and draws its state colour and divider,
