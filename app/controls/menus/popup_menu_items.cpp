@@ -4,6 +4,7 @@
 #include "controls/core/props_types.h"
 #include "controls/menus/menus_props.h"
 #include "utils/theme/record_context.h"
+#include "utils/parsers/numbers.h"
 
 namespace zuna {
 
@@ -32,7 +33,7 @@ PopupMenuItems popupMenuItems(const std::vector<ControlPtr>& list, const BuildCo
 }
 
 void clickPopupMenuItem(const ControlPtr& item) {
-    const std::optional<bool> checked = item->get<bool>("checked");
+    const std::optional<bool> checked = parseBool(item->property("checked"));
     if (checked) item->triggerEvent("click", Value(!*checked));
     else item->triggerEvent("click");
 }

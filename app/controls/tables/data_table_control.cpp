@@ -105,7 +105,7 @@ CheckState DataTableControl::selectionState() const {
     for (const ControlPtr& row : props().rows) {
         if (!row->hasEventHandler("select_change")) continue;
         ++selectable;
-        if (row->get<bool>("selected", false)) ++selected;
+        if (parseBool(row->property("selected"), false)) ++selected;
     }
     if (selected == 0) return CheckState::Empty;
     return selected == selectable ? CheckState::Ticked : CheckState::Dash;
@@ -121,7 +121,7 @@ void DataTableControl::selectAll() {
     // Without a handler each row is asked in turn, as if pressed.
     const std::vector<ControlPtr> rows = props().rows;
     for (const ControlPtr& row : rows) {
-        if (row->hasEventHandler("select_change") && row->get<bool>("selected", false) != select)
+        if (row->hasEventHandler("select_change") && parseBool(row->property("selected"), false) != select)
             row->triggerEvent("select_change", Value(select));
     }
 }
@@ -141,7 +141,7 @@ void DataTableControl::measure() {
             if (!content.isText()) continue;
             // One pixel spare, so that the text item's own rounding never elides it.
             double width = texts_.of(content.text()) + 1;
-            if (cells[i]->get<bool>("show_edit_icon", false)) width += kEditIconGap + kEditIconSize;
+            if (parseBool(cells[i]->property("show_edit_icon"), false)) width += kEditIconGap + kEditIconSize;
             natural_[i] = std::max(natural_[i], width);
         }
     }
@@ -162,7 +162,7 @@ void DataTableControl::arrange(double width) {
     if (n > 0 && contentWidth_ > tableWidth_) {
         size_t grows = n - 1;
         for (size_t i = 0; i < n; ++i) {
-            if (!p.columns[i]->get<bool>("numeric", false)) {
+            if (!parseBool(p.columns[i]->property("numeric"), false)) {
                 grows = i;
                 break;
             }
@@ -176,7 +176,7 @@ void DataTableControl::arrange(double width) {
     double left = checkboxColumn_ ? look_.checkboxMargin * 2 + kCheckSize : look_.margin;
     boxes_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const bool numeric = p.columns[i]->get<bool>("numeric", false);
+        const bool numeric = parseBool(p.columns[i]->property("numeric"), false);
         boxes_[i] = ColumnBox{x(left, widths[i]), widths[i], numeric != rtl};
         if (i + 1 < n && i < columnLines_.size()) {
             const double lineX = x(left + widths[i] + look_.columnSpacing / 2, 0);

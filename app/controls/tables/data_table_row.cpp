@@ -12,6 +12,7 @@
 #include "controls/paint/material_surface.h"
 #include "controls/selection/check_box_item.h"
 #include "layout/box_constraints.h"
+#include "utils/parsers/numbers.h"
 
 namespace zuna {
 void showCheck(CheckBoxItem& box, const DataTableLook& look, CheckState state, bool enabled) {
@@ -75,7 +76,7 @@ void DataRowView::show(const Element& owner, const ControlPtr& row, const DataTa
     PointerItem::Handlers h;
     if (selectable) {
         h.tap = [weak] {
-            if (auto r = weak.lock()) r->triggerEvent("select_change", Value(!r->get<bool>("selected", false)));
+            if (auto r = weak.lock()) r->triggerEvent("select_change", Value(!parseBool(r->property("selected"), false)));
         };
     }
     if (p.onLongPress && !disabled) {

@@ -103,6 +103,8 @@ TEST_F(DataTableTest, WithoutASelectAllHandlerEachRowIsAsked) {
     showTable(R"("show_checkbox_column": true)",
               rowsJson(3, R"(, "on_select_change": true)"));
     change(101, R"({"selected": true})");
+    // A flag of the wrong kind reads as unset, in a press as in a build.
+    change(102, R"({"selected": "yes"})");
     click(in(5, 12 + 9, 28));
     EXPECT_EQ(sent->eventsOf(100, "select_change"), (std::vector<Value>{Value(true)}));
     EXPECT_TRUE(sent->eventsOf(101, "select_change").empty()) << "already selected";
