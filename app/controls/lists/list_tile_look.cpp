@@ -71,18 +71,15 @@ ListTileLook listTileLook(TileDesign design, const ListTileProps& p, const theme
     look.padding = EdgeInsets{lengthOr(padding.left, 0), lengthOr(padding.top, 0), lengthOr(padding.right, 0),
                               lengthOr(padding.bottom, 0)};
     // The program's own value, else the theme's; unusable numbers give the default.
-    auto length = [](const std::optional<double>& own, const std::optional<double>& themed, double fallback) {
-        return lengthOr(own ? own : themed, fallback);
-    };
-    look.gap = length(p.horizontalSpacing, themed.horizontalSpacing, cupertino ? 12 : 16);
-    look.minLeadingWidth = length(p.minLeadingWidth, themed.minLeadingWidth, cupertino ? 28 : 24);
-    look.minVerticalPadding = length(p.minVerticalPadding, themed.minVerticalPadding, cupertino ? 6 : 8);
+    look.gap = lengthOr(p.horizontalSpacing, themed.horizontalSpacing, cupertino ? 12 : 16);
+    look.minLeadingWidth = lengthOr(p.minLeadingWidth, themed.minLeadingWidth, cupertino ? 28 : 24);
+    look.minVerticalPadding = lengthOr(p.minVerticalPadding, themed.minVerticalPadding, cupertino ? 6 : 8);
 
     // Material 3 rows are 56, 72 and 88 tall by lines, dense ones 8 less;
     // iOS rows 44, or 58 with a subtitle.
     double height = cupertino ? (lines > 1 ? 58 : 44) : (lines == 3 ? 88 : lines == 2 ? 72 : 56) - (dense ? 8 : 0);
     height += densityShift(p.visualDensity ? p.visualDensity : themed.visualDensity);
-    look.minHeight = std::max(height, length(p.minHeight, themed.minHeight, 0));
+    look.minHeight = std::max(height, lengthOr(p.minHeight, themed.minHeight, 0));
 
     const ListTileTitleAlignment align =
         p.titleAlignment.value_or(themed.titleAlignment.value_or(ListTileTitleAlignment::ThreeLine));

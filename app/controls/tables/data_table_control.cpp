@@ -126,6 +126,10 @@ void DataTableControl::selectAll() {
     }
 }
 
+double DataTableControl::firstColumnStart() const {
+    return checkboxColumn_ ? look_.checkboxMargin * 2 + kCheckSize : look_.margin;
+}
+
 void DataTableControl::measure() {
     if (measuredPass_ == pass_) return;
     measuredPass_ = pass_;
@@ -145,8 +149,7 @@ void DataTableControl::measure() {
             natural_[i] = std::max(natural_[i], width);
         }
     }
-    const double start = checkboxColumn_ ? look_.checkboxMargin * 2 + kCheckSize : look_.margin;
-    double width = start + look_.margin;
+    double width = firstColumnStart() + look_.margin;
     for (size_t i = 0; i < n; ++i) width += natural_[i] + (i > 0 ? look_.columnSpacing : 0);
     tableWidth_ = width;
     rowHeight_ = std::clamp(std::max(texts_.lineHeight(), controlHeight_), look_.rowMinHeight, look_.rowMaxHeight);
@@ -173,7 +176,7 @@ void DataTableControl::arrange(double width) {
     auto x = [&](double left, double w) { return rtl ? contentWidth_ - left - w : left; };
     check_.shown = checkboxColumn_;
     check_.x = x(look_.checkboxMargin, kCheckSize);
-    double left = checkboxColumn_ ? look_.checkboxMargin * 2 + kCheckSize : look_.margin;
+    double left = firstColumnStart();
     boxes_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool numeric = parseBool(p.columns[i]->property("numeric"), false);

@@ -47,6 +47,8 @@ protected:
 private:
     // Each column's natural width, and the table's.
     void measure();
+    // Where the first column starts: after the margin, or the check boxes.
+    double firstColumnStart() const;
     // The columns' places for the table's width.
     void arrange(double width);
     // Builds and places the rows in view, drops the others.

@@ -14,16 +14,13 @@ DataTableLook dataTableLook(const DataTableProps& p, const theme::Theme& t) {
     const theme::DataTableTheme& themed = t.components->dataTable;
     DataTableLook look;
     // The program's own value, else the theme's; unusable numbers give the default.
-    auto length = [](const std::optional<double>& own, const std::optional<double>& themed, double fallback) {
-        return lengthOr(own ? own : themed, fallback);
-    };
-    look.headingHeight = length(p.headingRowHeight, themed.headingRowHeight, 56);
-    look.rowMinHeight = length(p.dataRowMinHeight, themed.dataRowMinHeight, 48);
-    look.rowMaxHeight = std::max(look.rowMinHeight, length(p.dataRowMaxHeight, themed.dataRowMaxHeight, look.rowMinHeight));
-    look.columnSpacing = length(p.columnSpacing, themed.columnSpacing, 56);
-    look.margin = length(p.horizontalMargin, themed.horizontalMargin, 24);
-    look.checkboxMargin = length(p.checkboxHorizontalMargin, themed.checkboxHorizontalMargin, look.margin / 2);
-    look.dividerThickness = length(p.dividerThickness, themed.dividerThickness, 1);
+    look.headingHeight = lengthOr(p.headingRowHeight, themed.headingRowHeight, 56);
+    look.rowMinHeight = lengthOr(p.dataRowMinHeight, themed.dataRowMinHeight, 48);
+    look.rowMaxHeight = std::max(look.rowMinHeight, lengthOr(p.dataRowMaxHeight, themed.dataRowMaxHeight, look.rowMinHeight));
+    look.columnSpacing = lengthOr(p.columnSpacing, themed.columnSpacing, 56);
+    look.margin = lengthOr(p.horizontalMargin, themed.horizontalMargin, 24);
+    look.checkboxMargin = lengthOr(p.checkboxHorizontalMargin, themed.checkboxHorizontalMargin, look.margin / 2);
+    look.dividerThickness = lengthOr(p.dividerThickness, themed.dividerThickness, 1);
     const Color onSurface = t.scheme(ColorRole::OnSurface);
     TextStyle heading = t.textStyle(TextThemeSlot::TitleSmall);
     heading.color = onSurface;

@@ -41,6 +41,10 @@ int roundedInt(double value, int low, int high);
 // A length in logical pixels from the program, fit to lay out with: the
 // fallback when it is missing, negative or not a number, at most `most`.
 double lengthOr(std::optional<double> value, double fallback, double most = 1e5);
+// The control's own length, else the theme's, else the fallback.
+inline double lengthOr(const std::optional<double>& own, const std::optional<double>& themed, double fallback) {
+    return lengthOr(own ? own : themed, fallback);
+}
 
 std::optional<double> getDouble(const Control& control, std::string_view name);
 double getDouble(const Control& control, std::string_view name, double defaultValue);

@@ -5,10 +5,10 @@ the value its control had when the handler ran. The controls sit at fixed
 places in a window without padding; the first line says where to click.
 """
 
-import json
 import os
 
 import zuna
+from events import write
 
 LEFT = 16
 FIELD = dict(left=LEFT, top=16, width=320, height=56)
@@ -17,12 +17,6 @@ BUTTON = dict(left=LEFT, top=152, width=120, height=40)
 UNIT = dict(left=LEFT, top=216, width=320)
 SEARCH = dict(left=LEFT, top=296, width=320)
 PAY = dict(left=LEFT, top=376, width=120, height=40)
-
-
-def write(entry):
-    # One write per line, so that a reader never sees half of one.
-    with open(os.environ["ZUNA_TEST_EVENTS"], "a") as f:
-        f.write(json.dumps(entry) + "\n")
 
 
 def logged(name, with_value=True):

@@ -7,19 +7,14 @@ the rows' order and selection after the handler ran. The table sits at a
 fixed place and width; the first line says where to click.
 """
 
-import json
 import os
 
 import zuna
+from events import write
 
 LEFT, TOP, WIDTH = 16, 16, 360
 HEADING, ROW = 56, 48
 LINES = [("Espresso", 2, "2.40"), ("Bagel", 1, "3.10"), ("Latte", 3, "3.80")]
-
-
-def write(entry):
-    with open(os.environ["ZUNA_TEST_EVENTS"], "a") as f:
-        f.write(json.dumps(entry) + "\n")
 
 
 def main(page):
