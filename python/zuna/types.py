@@ -5,13 +5,14 @@ classes use them in their signatures so that editors and type checkers see
 what a property takes.
 """
 
+import datetime
 from collections.abc import Callable, Mapping, Sequence
 from typing import Any, TypeAlias
 
 from .control import Control, ControlEvent
 
 __all__ = [
-    "Any", "Callable", "Mapping", "Sequence", "Control", "EventHandler", "ColorValue",
+    "datetime", "Any", "Callable", "Mapping", "Sequence", "Control", "EventHandler", "ColorValue",
     "InsetsValue", "AlignmentValue", "BorderRadiusValue", "TextStyleValue", "ShadowsValue",
     "BlurValue", "DurationValue", "AnimationValue", "OffsetValue", "SizeValue", "RotationValue",
     "ScaleValue", "TooltipValue", "BadgeValue", "IconValue", "KeyValue", "UrlValue",

@@ -259,6 +259,18 @@ TYPES = [
     ControlType("CupertinoSlidingSegmentedButton", 1, {"controls": LIST}, {
         "selected_index": "int", "bgcolor": "colour", "thumb_color": "colour", "padding": "insets",
         "on_change": "flag"}),
+    # The wheel pickers: shapes that must stay drawable, dates and durations good or broken.
+    ControlType("CupertinoPicker", 2, {"controls": LIST, "selection_overlay": ONE}, {
+        "selected_index": "int", "item_extent": "size", "diameter_ratio": "number", "magnification": "number",
+        "squeeze": "number", "off_axis_fraction": "number", "use_magnifier": "flag", "looping": "flag",
+        "default_selection_overlay_bgcolor": "colour", "bgcolor": "colour", "on_change": "flag"}),
+    ControlType("CupertinoDatePicker", 1, {}, {
+        "value": "date", "first_date": "date", "last_date": "date", "minimum_year": "int", "maximum_year": "int",
+        "minute_interval": "int", "use_24h_format": "flag", "show_day_of_week": "flag", "item_extent": "size",
+        "bgcolor": "colour", "date_picker_mode": "text", "date_order": "text", "on_change": "flag"}),
+    ControlType("CupertinoTimerPicker", 1, {}, {
+        "value": "duration", "mode": "text", "minute_interval": "int", "second_interval": "int",
+        "item_extent": "size", "alignment": "alignment", "bgcolor": "colour", "on_change": "flag"}),
     # Opened anywhere in the tree: its modal route takes the window's focus
     # and presses while the peer goes on patching under it.
     ControlType("AlertDialog", 1, {"content": ONE, "actions": LIST}, {
@@ -280,6 +292,22 @@ TYPES = [
         "persist": "flag", "show_close_icon": "flag", "width": "number", "margin": "insets",
         "bgcolor": "colour", "elevation": "number", "on_visible": "flag", "on_action": "flag",
         "on_dismiss": "flag"}),
+    # The pickers: dialogs opened anywhere in the tree, their dates and times
+    # as extension values, good or broken.
+    ControlType("DatePicker", 1, {}, {
+        "open": "flag", "modal": "flag", "barrier_color": "colour", "value": "date", "first_date": "date",
+        "last_date": "date", "current_date": "date", "entry_mode": "date_entry_mode",
+        "date_picker_mode": "text", "help_text": "text", "cancel_text": "text", "confirm_text": "text",
+        "field_hint_text": "text", "switch_to_input_icon": "icon", "locale": "locale",
+        "inset_padding": "insets", "on_change": "flag", "on_dismiss": "flag", "on_entry_mode_change": "flag"}),
+    ControlType("DateRangePicker", 1, {}, {
+        "open": "flag", "modal": "flag", "start_value": "date", "end_value": "date", "first_date": "date",
+        "last_date": "date", "entry_mode": "date_entry_mode", "save_text": "text", "locale": "locale",
+        "on_change": "flag", "on_dismiss": "flag"}),
+    ControlType("TimePicker", 1, {}, {
+        "open": "flag", "modal": "flag", "barrier_color": "colour", "value": "time_of_day",
+        "entry_mode": "time_entry_mode", "hour_format": "hour_format", "help_text": "text",
+        "switch_to_timer_icon": "icon", "locale": "locale", "on_change": "flag", "on_dismiss": "flag"}),
     # The table's rows and columns are parts: whatever the lists hold is read as one.
     ControlType("DataTable", 2, {"columns": LIST, "rows": LIST}, {
         "sort_column_index": "int", "sort_ascending": "flag", "show_checkbox_column": "flag",
@@ -311,6 +339,19 @@ TYPES = [
         "primary_trigger": "context_trigger", "secondary_trigger": "context_trigger",
         "tertiary_trigger": "context_trigger", "on_select": "flag", "on_dismiss": "flag"},
         {"open": "context_open"}),
+    ControlType("MenuBar", 2, {"controls": LIST}, {"style": "any"}),
+    ControlType("SubmenuButton", 2, {"content": ONE, "leading": ONE, "trailing": ONE, "controls": LIST}, {
+        "menu_style": "any", "alignment_offset": "offset", "style": "button_style", "autofocus": "flag",
+        "on_open": "flag", "on_close": "flag", "on_hover": "flag", "on_focus": "flag", "on_blur": "flag"},
+        {"focus": "none"}),
+    ControlType("MenuItemButton", 2, {"content": ONE, "leading": ONE, "trailing_icon": ONE}, {
+        "close_on_click": "flag", "focus_on_hover": "flag", "semantics_label": "text", "autofocus": "flag",
+        "overflow_axis": "axis", "style": "button_style", "on_click": "flag", "on_hover": "flag",
+        "on_focus": "flag", "on_blur": "flag"}, {"focus": "none"}),
+    ControlType("CupertinoContextMenu", 1, {"content": ONE, "actions": LIST}, {"enable_haptic_feedback": "flag"}),
+    ControlType("CupertinoContextMenuAction", 1, {"content": ONE, "trailing_icon": ONE}, {
+        "text": "text", "is_default_action": "flag", "is_destructive_action": "flag", "on_click": "flag"},
+        wrapped=False),
     ControlType("ListTile", 2, {"leading": ONE, "trailing": ONE}, {
         "title": "text", "subtitle": "text", "selected": "flag", "is_three_line": "flag", "dense": "flag",
         "content_padding": "insets", "bgcolor": "colour", "selected_tile_color": "colour",
@@ -318,6 +359,23 @@ TYPES = [
         "on_click": "flag", "on_long_press": "flag"}, {"focus": "none"}),
     ControlType("CupertinoListTile", 1, {"leading": ONE, "trailing": ONE}, {
         "title": "text", "subtitle": "text", "bgcolor": "colour", "on_click": "flag"}),
+    # Collapsible sections, opened and closed by the peer while they move.
+    ControlType("ExpansionTile", 2, {"leading": ONE, "trailing": ONE, "controls": LIST}, {
+        "title": "text", "subtitle": "text", "expanded": "flag", "maintain_state": "flag",
+        "show_trailing_icon": "flag", "dense": "flag", "min_tile_height": "number", "tile_padding": "insets",
+        "controls_padding": "insets", "expanded_alignment": "alignment", "bgcolor": "colour",
+        "collapsed_bgcolor": "colour", "text_color": "colour", "on_change": "flag"}),
+    ControlType("ExpansionPanel", 1, {"header": ONE, "content": ONE}, {
+        "expanded": "flag", "can_tap_header": "flag", "bgcolor": "colour"}, wrapped=False),
+    ControlType("ExpansionPanelList", 1, {"controls": LIST}, {
+        "elevation": "number", "spacing": "number", "divider_color": "colour", "expand_icon_color": "colour",
+        "expanded_header_padding": "insets", "on_change": "flag"}),
+    # The list keeps its own copy of the items: the peer replaces them at will.
+    ControlType("ReorderableListView", 1, {"controls": LIST, "header": ONE, "footer": ONE}, {
+        "horizontal": "flag", "item_extent": "number", "first_item_prototype": "flag", "padding": "insets",
+        "reverse": "flag", "show_default_drag_handles": "flag", "auto_scroller_velocity_scalar": "number",
+        "on_reorder": "flag", "on_reorder_start": "flag", "on_reorder_end": "flag"}, usual=["height"]),
+    ControlType("ReorderableDragHandle", 1, {"content": ONE}, {}),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
     ControlType("ZunaApp", 1, {}, {

@@ -65,6 +65,9 @@ KINDS = {
     "map": Kind("Mapping[str, Any]", "Value", "record"),
     "list": Kind("Sequence[Any]", "Value", "list"),
     "any": Kind("Any", "Value", "any value"),
+    # Extension values, kept as sent: an instant, and a wall-clock time without a date.
+    "datetime": Kind("datetime.datetime", "Value", "date-time"),
+    "time_of_day": Kind("datetime.time", "Value", "time of day"),
     # Children: a control, or a list of controls, held by the property.
     "control": Kind("Control", "ControlPtr", "control"),
     "controls": Kind("Sequence[Control]", "std::vector<ControlPtr>", "list of controls"),

@@ -182,4 +182,21 @@ ButtonStyleDefaults buttonStyleDefaults(const theme::Theme& theme, std::optional
     return d;
 }
 
+std::unique_ptr<ButtonLooks> stateLayerLooks(std::shared_ptr<const theme::Theme> theme, const StateLayers& layers) {
+    static const std::optional<ButtonStyle> noThemedStyle;
+    return std::make_unique<ButtonLooks>(
+        std::move(theme),
+        [layers](WidgetStates states) {
+            ButtonLook b;
+            b.background = layers.background;
+            b.shape = layers.shape;
+            b.overlay = states.contains(WidgetState::Pressed)   ? layers.pressed
+                        : states.contains(WidgetState::Focused) ? layers.focus
+                        : states.contains(WidgetState::Hovered) ? layers.hover
+                                                                : Color::fromArgb(0);
+            return b;
+        },
+        &noThemedStyle, nullptr, std::nullopt);
+}
+
 }  // namespace zuna

@@ -76,4 +76,13 @@ const std::optional<ButtonStyle>& themedButtonStyle(const theme::Theme& theme, B
 ButtonStyleDefaults buttonStyleDefaults(const theme::Theme& theme, std::optional<Color> color,
                                         std::optional<Color> bgcolor, std::optional<double> elevation);
 
+// A flat pressable surface that shows its states only as a layer over it:
+// list rows and the pressable parts of list rows.
+struct StateLayers {
+    Color background;
+    OutlinedBorder shape;
+    Color hover, focus, pressed;
+};
+std::unique_ptr<ButtonLooks> stateLayerLooks(std::shared_ptr<const theme::Theme> theme, const StateLayers& layers);
+
 }  // namespace zuna

@@ -17,6 +17,7 @@ inline constexpr int64_t kArrowUpwardIcon = 0x101e9;     // Icons.ARROW_UPWARD
 inline constexpr int64_t kEditIcon = 0x10927;            // Icons.EDIT
 inline constexpr int64_t kExpandMoreIcon = 0x10a26;      // Icons.EXPAND_MORE
 inline constexpr int64_t kChevronRightIcon = 0x10551;    // Icons.CHEVRON_RIGHT
+inline constexpr int64_t kChevronLeftIcon = 0x1054d;     // Icons.CHEVRON_LEFT
 inline constexpr int64_t kDragHandleIcon = 0x108d2;      // Icons.DRAG_HANDLE
 inline constexpr int64_t kMoreVertIcon = 0x112e6;        // Icons.MORE_VERT
 inline constexpr int64_t kCupertinoClearIcon = 0x204d6;  // CupertinoIcons.XMARK_CIRCLE_FILL

@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "controls/core/content_slot.h"
 #include "controls/core/declared_element.h"
 #include "controls/lists/lists_props.h"
 #include "list_tile_look.h"
 
 namespace zuna {
 
-class ButtonParts;
+class TileRow;
 
 // "ListTile" and "CupertinoListTile": one row of a list, a leading control,
 // the title over an optional subtitle, and a trailing control, drawn in the
@@ -31,14 +30,11 @@ protected:
     double intrinsic(IntrinsicKind kind, double extent) override;
 
 private:
-    void buildContent();
     void tap();
     bool reactsToTaps() const;
 
     TileDesign design_;
-    std::unique_ptr<ButtonParts> parts_;
-    ListTileLook look_;
-    ContentSlot leading_, title_, subtitle_, trailing_;
+    std::unique_ptr<TileRow> row_;
 };
 
 }  // namespace zuna

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <cmath>
 
+#include "context_menu_area.h"
 #include "controls/core/control_host.h"
 #include "layout/box_constraints.h"
 #include "menu_look.h"
@@ -14,71 +14,6 @@
 #include "utils/parsers/geometry_parsers.h"
 
 namespace zuna {
-namespace {
-constexpr int kLongPressMs = 500;
-}  // namespace
-
-// The control's area: sees every mouse press on the content before the
-// content does, opening the menu for a button set to open on a press (and
-// keeping that press from the content) or timing a long press for a button
-// set to open on one (leaving the press to the content).
-class ContextMenuArea final : public QQuickItem {
-public:
-    ContextMenuArea() {
-        setFiltersChildMouseEvents(true);
-        longPress_.setSingleShot(true);
-        longPress_.setInterval(kLongPressMs);
-        QObject::connect(&longPress_, &QTimer::timeout, this, [this] {
-            if (onPress) onPress(held_, true, heldScene_, heldGlobal_);
-        });
-    }
-    // Answers whether the press of that button (a long one, or not) opened a menu.
-    std::function<bool(Qt::MouseButton button, bool longPress, QPointF scene, QPointF global)> onPress;
-    // The buttons the area takes itself, where the content takes none.
-    void setButtons(Qt::MouseButtons buttons) { setAcceptedMouseButtons(buttons); }
-
-protected:
-    bool childMouseEventFilter(QQuickItem*, QEvent* event) override { return handle(event); }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (!handle(event)) event->ignore();
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { longPress_.stop(); }
-    void mouseUngrabEvent() override { longPress_.stop(); }
-
-private:
-    bool handle(QEvent* event) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress: {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                // Touch and pen presses open nothing.
-                if (mouse->source() != Qt::MouseEventNotSynthesized || mouse->pointingDevice()->type() != QInputDevice::DeviceType::Mouse) return false;
-                if (onPress && onPress(mouse->button(), false, mouse->scenePosition(), mouse->globalPosition())) {
-                    longPress_.stop();
-                    return true;
-                }
-                held_ = mouse->button();
-                heldScene_ = mouse->scenePosition();
-                heldGlobal_ = mouse->globalPosition();
-                longPress_.start();
-                return false;
-            }
-            case QEvent::MouseMove: {
-                auto* mouse = static_cast<QMouseEvent*>(event);
-                // A long press stays put.
-                if (longPress_.isActive() && (mouse->scenePosition() - heldScene_).manhattanLength() > 8) longPress_.stop();
-                return false;
-            }
-            case QEvent::MouseButtonRelease:
-            case QEvent::UngrabMouse: longPress_.stop(); return false;
-            default: return false;
-        }
-    }
-
-    QTimer longPress_;
-    Qt::MouseButton held_ = Qt::NoButton;
-    QPointF heldScene_, heldGlobal_;
-};
-
 namespace {
 
 const char* buttonName(Qt::MouseButton button) {

@@ -1,6 +1,10 @@
 #include "menu_look.h"
 
+#include <cmath>
+
 #include "controls/core/build_context.h"
+#include "controls/core/props_types.h"
+#include "utils/theme/component_theme_parse.h"
 #include "controls/text/text_look.h"
 #include "utils/theme/theme.h"
 
@@ -39,22 +43,46 @@ MenuLook materialMenuLook(const BuildContext& context, const std::optional<theme
     look.surface.elevation = 3;
     look.surface.shape.radius = BorderRadius::all(Radius::circular(4));
     const std::optional<theme::MenuStyle>& style = given ? given : t.components->dropdown.menuStyle;
-    if (!style) return look;
-    if (auto c = resting(style->bgcolor)) look.surface.color = *c;
-    if (auto c = resting(style->shadowColor)) look.surface.shadowColor = *c;
-    if (auto e = resting(style->elevation)) look.surface.elevation = std::max(0.0, *e);
-    if (auto p = resting(style->padding)) look.padding = *p;
-    if (auto s = resting(style->shape)) look.surface.shape = *s;
-    if (auto s = resting(style->side)) look.surface.shape.side = *s;
-    if (auto s = resting(style->minSize)) look.minWidth = std::max(0.0, s->width);
-    if (auto s = resting(style->maxSize)) {
+    if (style) applyMenuStyle(look, *style);
+    return look;
+}
+
+void applyMenuStyle(MenuLook& look, const theme::MenuStyle& style) {
+    if (auto c = resting(style.bgcolor)) look.surface.color = *c;
+    if (auto c = resting(style.shadowColor)) look.surface.shadowColor = *c;
+    if (auto e = resting(style.elevation)) look.surface.elevation = std::max(0.0, *e);
+    if (auto p = resting(style.padding)) look.padding = *p;
+    if (auto s = resting(style.shape)) look.surface.shape = *s;
+    if (auto s = resting(style.side)) look.surface.shape.side = *s;
+    if (auto s = resting(style.minSize)) look.minWidth = std::max(0.0, s->width);
+    if (auto s = resting(style.maxSize)) {
         look.maxWidth = s->width;
         look.maxHeight = s->height;
     }
-    if (auto s = resting(style->fixedSize)) {
+    if (auto s = resting(style.fixedSize)) {
         if (std::isfinite(s->width)) look.width = s->width;
         if (std::isfinite(s->height)) look.maxHeight = s->height;
     }
+}
+
+std::optional<theme::MenuStyle> menuStyleOf(const Value& record, const BuildContext& context) {
+    if (!record.isMap()) return std::nullopt;
+    try {
+        return theme::parseMenuStyle(record, propsContext(context));
+    } catch (const std::exception&) {
+        // A record that does not parse leaves the default look.
+        return std::nullopt;
+    }
+}
+
+MenuLook menuBarLook(const BuildContext& context, const std::optional<theme::MenuStyle>& style) {
+    const theme::Theme& t = *context.theme;
+    MenuLook look = baseLook(context, TextThemeSlot::LabelLarge);
+    look.surface.color = t.scheme(ColorRole::SurfaceContainer);
+    look.surface.elevation = 3;
+    look.padding = EdgeInsets{4, 0, 4, 0};
+    look.minWidth = 0;
+    if (style) applyMenuStyle(look, *style);
     return look;
 }
 

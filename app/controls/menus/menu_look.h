@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "controls/paint/material_surface.h"
+#include "models/value.h"
 #include "utils/parsers/color.h"
 #include "utils/parsers/geometry.h"
 #include "utils/parsers/text_style.h"
@@ -34,6 +35,15 @@ struct MenuLook {
 // the theme's drop-down menu style): rounded 4, lifted 3, on the surface
 // container colour, 48-px rows in the large label style.
 MenuLook materialMenuLook(const BuildContext& context, const std::optional<theme::MenuStyle>& style);
+
+// The menu style record's settings over a look.
+void applyMenuStyle(MenuLook& look, const theme::MenuStyle& style);
+// A menu style record as the program sent it; nothing when it is none or does not parse.
+std::optional<theme::MenuStyle> menuStyleOf(const Value& record, const BuildContext& context);
+
+// The Material 3 menu bar: a strip on the surface container colour, lifted
+// 3, with 4 px of room at either end, under the style record given.
+MenuLook menuBarLook(const BuildContext& context, const std::optional<theme::MenuStyle>& style);
 
 // The Material 3 pop-up menu of a menu button or a context menu, under the
 // theme's pop-up menu theme: 112 to 280 wide, on the surface container colour.

@@ -25,7 +25,7 @@ struct MenuPopup::Row {
 };
 
 MenuPopup::MenuPopup(const Element& owner) : owner_(owner), panel_(std::make_unique<OverlayPanel>()) {
-    panel_->onKey = [this](QKeyEvent* key) { return handleKey(key); };
+    panel_->onKey = [this](QKeyEvent* key) { return onKey ? onKey(key) : handleKey(key); };
     panel_->onWheel = [this](double by) { scrollTo(scroll_ + by); };
     panel_->onClosed = [this] {
         if (onClosed) onClosed();
@@ -36,6 +36,8 @@ MenuPopup::~MenuPopup() {
     // The owner is going: no callbacks into it from the closing.
     onChosen = nullptr;
     onClosed = nullptr;
+    onHover = nullptr;
+    onHighlighted = nullptr;
     panel_->close();
     // The rows before the panel's items they live in.
     rows_.clear();
@@ -99,6 +101,7 @@ void MenuPopup::build() {
             handlers.hover = [this, index](bool inside) {
                 if (inside && choosable(index)) highlight(index);
                 else if (!inside && highlighted_ == index) highlight(-1);
+                if (onHover && size_t(index) < entries_.size()) onHover(index, inside);
             };
             row->parts.item()->setHandlers(std::move(handlers));
             row->parts.item()->setAcceptHoverEvents(true);
@@ -142,8 +145,10 @@ void MenuPopup::place() {
     const QRectF anchor = anchorItem->mapRectToScene(QRectF(0, 0, anchorItem->width(), anchorItem->height()));
     const EdgeInsets& pad = look_.padding;
 
-    // Width: fixed, or the widest row, at least the anchor's and the least width.
-    double width = look_.width ? *look_.width : std::max({naturalWidth(), look_.minWidth, anchor.width()});
+    // Width: fixed, or the widest row, at least the least width and (but
+    // beside it) the anchor's.
+    const double anchorWidth = placement_ == Placement::Beside ? 0 : anchor.width();
+    double width = look_.width ? *look_.width : std::max({naturalWidth(), look_.minWidth, anchorWidth});
     if (look_.maxWidth) width = std::min(width, *look_.maxWidth);
     width = std::clamp(width, 0.0, std::max(0.0, area.width() - 2 * kWindowEdge));
     layoutRows(width);
@@ -163,6 +168,9 @@ void MenuPopup::place() {
         const double ideal = target - pad.top - rowTop;
         y = std::clamp(ideal, kWindowEdge, std::max(kWindowEdge, area.height() - kWindowEdge - height));
         scroll = y + pad.top + rowTop - target;
+    } else if (placement_ == Placement::Beside) {
+        // The first row level with the anchor, moved up as far as it takes to fit.
+        y = std::clamp(anchor.top() - pad.top, kWindowEdge, std::max(kWindowEdge, area.height() - kWindowEdge - height));
     } else {
         // Below the anchor's foot, its top or the point; above it when there is more room there.
         const double from = placement_ == Placement::AtPoint ? point_.y()
@@ -182,7 +190,17 @@ void MenuPopup::place() {
     const bool rtl = owner_.context().rtl;
     double x = placement_ == Placement::AtPoint ? (rtl ? point_.x() - width : point_.x())
                                                 : (rtl ? anchor.right() - width : anchor.left());
+    if (placement_ == Placement::Beside) {
+        // Towards the end edge; the other way when that side has no room and the other has more.
+        const double after = rtl ? anchor.left() - kWindowEdge : area.width() - kWindowEdge - anchor.right();
+        const double before = rtl ? area.width() - kWindowEdge - anchor.right() : anchor.left() - kWindowEdge;
+        const bool flip = width > after && before > after;
+        x = rtl != flip ? anchor.left() - width : anchor.right();
+    }
+    x += shift_.x();
+    y += shift_.y();
     x = std::clamp(x, kWindowEdge, std::max(kWindowEdge, area.width() - kWindowEdge - width));
+    y = std::clamp(y, kWindowEdge, std::max(kWindowEdge, area.height() - kWindowEdge - height));
 
     QQuickItem* surface = panel_->surface();
     surface->setPosition(QPointF(x, y));
@@ -219,6 +237,7 @@ void MenuPopup::scrollTo(double offset) {
 }
 
 void MenuPopup::highlight(int index) {
+    const int before = highlighted_;
     highlighted_ = index >= 0 && size_t(index) < rows_.size() ? index : -1;
     if (highlighted_ >= 0) {
         // Into view, by as little as it takes.
@@ -228,6 +247,17 @@ void MenuPopup::highlight(int index) {
         else if (row.top + row.height > scroll_ + view) scrollTo(row.top + row.height - view);
     }
     showLayers();
+    if (highlighted_ != before && onHighlighted) onHighlighted(highlighted_);
+}
+
+bool MenuPopup::chooseHighlighted() {
+    if (!isOpen() || !choosable(highlighted_)) return false;
+    choose(highlighted_);
+    return true;
+}
+
+QQuickItem* MenuPopup::rowItem(int index) const {
+    return isOpen() && index >= 0 && size_t(index) < rows_.size() ? rows_[size_t(index)]->parts.item() : nullptr;
 }
 
 void MenuPopup::showLayers() {
@@ -255,9 +285,11 @@ void MenuPopup::choose(int index) {
     // The callbacks may replace the entries or drop the menu's owner: what
     // they need is copied first.
     auto chosen = onChosen;
-    choosing_ = true;
-    close();
-    choosing_ = false;
+    if (!entries_[size_t(index)].keepsOpen) {
+        choosing_ = true;
+        close();
+        choosing_ = false;
+    }
     if (chosen) chosen(index);
 }
 

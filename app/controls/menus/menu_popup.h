@@ -31,6 +31,9 @@ struct MenuEntry {
     std::optional<bool> checked;
     bool divider = false;  // a line between groups of rows, never highlighted or chosen
     std::optional<double> height;  // the row's own least height, over the look's
+    const char* trailingName = "trailing_icon";  // the source's property shown at the row's end
+    bool submenu = false;    // opens a menu of its own: an arrow at its end unless it shows another icon
+    bool keepsOpen = false;  // choosing it leaves the menu open
 };
 
 // A menu over the window, beside the item it belongs to: it keeps within
@@ -51,6 +54,7 @@ public:
         OverSelected,  // the selected row over the anchor, as classic drop-down buttons open
         Over,          // its top on the anchor's top, its start edge on the anchor's
         AtPoint,       // its corner at a point (a pointer's), turned to stay within the window
+        Beside,        // at the anchor's end edge, level with its top; at its start edge when there is no room
     };
 
     void setLook(MenuLook look);
@@ -64,10 +68,17 @@ public:
     void openAt(QQuickItem* anchor, QPointF scenePoint, bool takeFocus);
     void close();
     bool isOpen() const;
+    // Moves the menu from where its placement puts it (still within the window).
+    void setShift(QPointF shift) { shift_ = shift; }
 
     // The highlighted row, -1 for none; highlighting scrolls it into view.
     int highlighted() const { return highlighted_; }
     void highlight(int index);
+    void highlightFirst() { step(-1, 1); }
+    // Chooses the highlighted row: false when there is none.
+    bool chooseHighlighted();
+    // A row's item while the menu is open (an anchor for a menu beside it).
+    QQuickItem* rowItem(int index) const;
     // A key for the menu: true when it used it.
     bool handleKey(QKeyEvent* key);
     // The keys that open a closed menu from the focused control it belongs to.
@@ -79,6 +90,13 @@ public:
     // first, with closingByChoice() true, then calls onChosen).
     std::function<void()> onClosed;
     bool closingByChoice() const { return choosing_; }
+    // The pointer entered or left a row.
+    std::function<void(int index, bool inside)> onHover;
+    // Another row (-1: none) is highlighted.
+    std::function<void(int index)> onHighlighted;
+    // Takes the keys the menu is given in place of handleKey(), which the
+    // owner then calls for the keys it leaves (a cascade of menus).
+    std::function<bool(QKeyEvent* key)> onKey;
 
     // The menu's surface while open (for tests and screenshots).
     QQuickItem* surface() const;
@@ -102,6 +120,7 @@ private:
     int highlighted_ = -1;
     Placement placement_ = Placement::Below;
     QPointF point_;
+    QPointF shift_;
     bool choosing_ = false;
     std::unique_ptr<OverlayPanel> panel_;
     DecorationItem* background_ = nullptr;

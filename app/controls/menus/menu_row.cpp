@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/core/builtin_icons.h"
+#include "controls/core/element.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/pointer_item.h"
 #include "layout/box_constraints.h"
@@ -47,7 +48,11 @@ void MenuRow::show(const Element& owner, const MenuEntry& entry, const MenuLook&
         if (entry.checked == true) leading_.showIcon(owner, parent, Value(kCheckIcon), iconColor, kIconSize);
         else if (entry.checked == false) leading_.clear();
         else leading_.buildIconOrWidget(owner, parent, entry.leadingName, iconColor, kIconSize);
-        trailing_.buildIconOrWidget(owner, parent, "trailing_icon", iconColor, kIconSize);
+        trailing_.buildIconOrWidget(owner, parent, entry.trailingName, iconColor, kIconSize);
+        // A row that opens a menu points the way it opens.
+        if (entry.submenu && trailing_.empty())
+            trailing_.showIcon(owner, parent, Value(owner.context().rtl ? kChevronLeftIcon : kChevronRightIcon),
+                               iconColor, kIconSize);
     } else {
         leading_.clear();
         trailing_.clear();

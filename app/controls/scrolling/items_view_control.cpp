@@ -16,9 +16,7 @@ ItemsViewControl::ItemsViewControl(ControlPtr control, const BuildContext& conte
       root_(std::make_unique<QQuickItem>()),
       scroll_(this->control(), ScrollableControl::Mode::OwnViewport) {
     scroll_.item()->setParentItem(root_.get());
-    scroll_.onScrolled = [this] {
-        if (constraints_ && !error_) layoutItems(*constraints_, false);
-    };
+    scroll_.onScrolled = [this] { layoutAgain(); };
 }
 
 ItemsViewControl::~ItemsViewControl() = default;
@@ -101,6 +99,25 @@ Offset ItemsViewControl::contentOffset(double main, double extent, double cross)
     // A reversed content hangs from its far end: items extend backwards.
     const double along = reverse_ ? -(lead + extent) : lead;
     return offsetAlong(axis, along, (horizontal_ ? padding_.top : padding_.left) + cross);
+}
+
+void ItemsViewControl::layoutAgain() {
+    if (constraints_ && !error_) layoutItems(*constraints_, false);
+}
+
+double ItemsViewControl::mainAt(QPointF point) const {
+    const double along = horizontal_ ? point.x() : point.y();
+    return (reverse_ ? -along : along) - leadingPadding();
+}
+
+std::optional<double> ItemsViewControl::prototypeExtent(const Frame& frame, const MeasureItem& measure,
+                                                        ControlHost* prototype, bool firstItemPrototype) {
+    const bool crossBounded = std::isfinite(frame.crossExtent);
+    const BoxConstraints free =
+        constraintsAlong(frame.axis, 0, kUnbounded, crossBounded ? frame.crossExtent : 0, frame.crossExtent);
+    if (prototype) return mainOf(frame.axis, prototype->layout(free));
+    if (firstItemPrototype && frame.itemCount > 0) return mainOf(frame.axis, measure(0, free));
+    return std::nullopt;
 }
 
 Size ItemsViewControl::layoutItems(const BoxConstraints& constraints, bool clampedOnce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -86,15 +87,28 @@ protected:
     // Everything is where it goes; a subclass adds what lies between items.
     virtual void itemsPlaced(const Frame&, const ViewportItems&) {}
 
+    // The extent every item gets from a prototype: the given control's, else
+    // the first item's when asked; nothing otherwise.
+    static std::optional<double> prototypeExtent(const Frame& frame, const MeasureItem& measure,
+                                                 ControlHost* prototype, bool firstItemPrototype);
+
     double spacing() const { return spacing_; }
     bool onDemand() const { return onDemand_; }
     QQuickItem* contentItem() const { return scroll_.contentItem(); }
+    QQuickItem* viewportItem() const { return scroll_.item(); }
+    ScrollPosition& position() { return scroll_.position(); }
+    bool isHorizontal() const { return horizontal_; }
+    // The host of the item at that index (built if it was not).
+    ControlHost* itemHost(int index);
+    // Places the items again in the same space (they moved, not the list).
+    void layoutAgain();
+    // Where a point of the content lies along the axis, as placements count.
+    double mainAt(QPointF contentPoint) const;
     // Where a thing that starts at `main` and is `extent` long along the
     // axis and starts at `cross` across it goes, in content coordinates.
     Offset contentOffset(double main, double extent, double cross) const;
 
 private:
-    ControlHost* itemHost(int index);
     Size layoutItems(const BoxConstraints& constraints, bool clampedOnce);
     bool unboundedCross(const BoxConstraints& constraints) const;
 

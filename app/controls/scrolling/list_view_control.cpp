@@ -47,12 +47,7 @@ void ListViewControl::apply() {
 
 std::optional<double> ListViewControl::fixedExtent(const Frame& frame, const MeasureItem& measure) {
     if (itemExtent_) return itemExtent_;
-    const bool crossBounded = std::isfinite(frame.crossExtent);
-    const BoxConstraints free = constraintsAlong(
-        frame.axis, 0, kUnbounded, crossBounded ? frame.crossExtent : 0, frame.crossExtent);
-    if (prototype_) return mainOf(frame.axis, prototype_->layout(free));
-    if (firstItemPrototype_ && frame.itemCount > 0) return mainOf(frame.axis, measure(0, free));
-    return std::nullopt;
+    return prototypeExtent(frame, measure, prototype_.get(), firstItemPrototype_);
 }
 
 ViewportItems ListViewControl::placeItems(const Frame& frame, const MeasureItem& measure) {

@@ -11,10 +11,10 @@ constexpr double kTouchSlop = 18;
 // The release velocity is measured over this much of the end of the drag.
 constexpr qint64 kVelocityWindowMs = 100;
 
-bool dragsContent(const QPointerEvent& event) {
+bool dragsContent(const QPointerEvent& event, bool mouseDrags) {
     const QInputDevice::DeviceType type = event.pointingDevice()->type();
     return type == QInputDevice::DeviceType::TouchScreen || type == QInputDevice::DeviceType::Stylus ||
-           type == QInputDevice::DeviceType::Airbrush;
+           type == QInputDevice::DeviceType::Airbrush || (mouseDrags && type == QInputDevice::DeviceType::Mouse);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool ScrollViewItem::handlePointer(QPointerEvent* event) {
         finish(false);
         return false;
     }
-    if (!onDrag.update || !dragsContent(*event) || event->pointCount() == 0) return false;
+    if (!onDrag.update || !dragsContent(*event, mouseDrags_) || event->pointCount() == 0) return false;
     const QEventPoint& point = event->point(0);
     const double here = along(point.scenePosition());
     switch (point.state()) {
@@ -140,7 +140,7 @@ void ScrollViewItem::touchEvent(QTouchEvent* event) {
 }
 
 void ScrollViewItem::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(handlePointer(event) || (onDrag.update && dragsContent(*event)));
+    event->setAccepted(handlePointer(event) || (onDrag.update && dragsContent(*event, mouseDrags_)));
 }
 
 void ScrollViewItem::mouseMoveEvent(QMouseEvent* event) {

@@ -36,6 +36,8 @@ public:
     // Unset: no dragging.
     DragScrolling onDrag;
     void setHorizontal(bool horizontal) { horizontal_ = horizontal; }
+    // A wheel picker is dragged by the mouse too, as a desktop user expects.
+    void setMouseDrags(bool on) { mouseDrags_ = on; }
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
@@ -59,6 +61,7 @@ private:
     void finish(bool fling);
 
     bool horizontal_ = false;
+    bool mouseDrags_ = false;
     bool tracking_ = false;
     bool dragging_ = false;
     int pointId_ = -1;

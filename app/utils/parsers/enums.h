@@ -202,6 +202,9 @@ ZUNA_ENUM_NAMES(DatePickerMode, Year, "day", "year");
 enum class TimePickerEntryMode { Dial, Input, DialOnly, InputOnly };
 ZUNA_ENUM_NAMES(TimePickerEntryMode, InputOnly, "dial", "input", "dialOnly", "inputOnly");
 
+enum class TimePickerHourFormat { H12, H24, System };  // usually System
+ZUNA_ENUM_NAMES(TimePickerHourFormat, System, "h12", "h24", "system");
+
 enum class DateOrder { Dmy, Mdy, Ymd, Ydm };
 ZUNA_ENUM_NAMES(DateOrder, Ydm, "dmy", "mdy", "ymd", "ydm");
 

@@ -405,6 +405,12 @@ class TimePickerEntryMode(str, enum.Enum):
     INPUT_ONLY = 'inputOnly'
 
 
+class TimePickerHourFormat(str, enum.Enum):
+    H12 = 'h12'
+    H24 = 'h24'
+    SYSTEM = 'system'
+
+
 class TooltipTriggerMode(str, enum.Enum):
     MANUAL = 'manual'
     LONG_PRESS = 'longPress'

@@ -8,8 +8,8 @@ from typing import Any
 
 from ..control import Control, method_args
 from ..types import *  # noqa: F401,F403
-from .enums import ListTileControlAffinity, ListTileStyle, ListTileTitleAlignment, VisualDensity  # noqa: F401
-from .groups import Focusable
+from .enums import ClipBehavior, CrossAxisAlignment, ListTileControlAffinity, ListTileStyle, ListTileTitleAlignment, VisualDensity  # noqa: F401
+from .groups import Focusable, Scrollable
 
 
 class ListTile(Focusable, Control):
@@ -202,3 +202,589 @@ class CupertinoListTile(ListTile):
     """
 
     _type = 'CupertinoListTile'
+
+
+class ExpansionTile(Control):
+    """A tile that shows or hides its controls under it when its heading is tapped.
+
+    Properties:
+        title (text or control): The heading's main line: a text or a control
+            (required).
+        subtitle (text or control): A line under the title.
+        leading (control): Shown before the title.
+        trailing (control): Shown after the title instead of the turning arrow.
+        controls (list of controls): Shown under the heading while expanded.
+        expanded (bool): Expanded; set by the program to open or close it, and by the
+            tile when the user does. Default False.
+        maintain_state (bool): Keeps the controls (and what they hold) while collapsed,
+            hidden. Default False.
+        show_trailing_icon (bool): Shows the turning arrow when there is no trailing
+            control. Default True.
+        dense (bool): A lower heading with smaller text.
+        enable_feedback (bool): Gives sound or touch feedback on taps.
+        min_tile_height (number): The heading's least height.
+        tile_padding (insets): Space round the heading's content (16 on both sides by
+            default).
+        controls_padding (insets): Space round the controls.
+        expanded_alignment (alignment): Where the controls lie across the tile (the
+            centre by default).
+        expanded_cross_axis_alignment (CrossAxisAlignment): How each control sits
+            across the tile (the centre by default).
+        bgcolor (colour): The tile's colour while expanded.
+        collapsed_bgcolor (colour): The tile's colour while collapsed.
+        icon_color (colour): The icons' colour while expanded (the primary colour by
+            default).
+        collapsed_icon_color (colour): The icons' colour while collapsed.
+        text_color (colour): The heading's text colour while expanded.
+        collapsed_text_color (colour): The heading's text colour while collapsed.
+        shape (outlined shape): The tile's outline while expanded.
+        collapsed_shape (outlined shape): The tile's outline while collapsed.
+        animation_style (any value): How expanding and collapsing animate (200 ms by
+            default).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_change (bool): The user expanded (true) or collapsed (false) the tile;
+            `expanded` is already stored.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'ExpansionTile'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'animation_style', 'aspect_ratio', 'badge', 'bgcolor', 'bottom', 'col', 'collapsed_bgcolor', 'collapsed_icon_color', 'collapsed_shape', 'collapsed_text_color', 'controls', 'controls_padding', 'dense', 'disabled', 'enable_feedback', 'expand', 'expand_loose', 'expanded', 'expanded_alignment', 'expanded_cross_axis_alignment', 'flip', 'height', 'icon_color', 'key', 'leading', 'left', 'maintain_state', 'margin', 'min_tile_height', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'shape', 'show_trailing_icon', 'size_change_interval', 'subtitle', 'text_color', 'tile_padding', 'title', 'tooltip', 'top', 'trailing', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('title', 'controls')
+    _hints = {
+        'title': 'str | Control',
+        'controls': 'Sequence[Control]',
+        'subtitle': 'str | Control',
+        'leading': 'Control',
+        'trailing': 'Control',
+        'expanded': 'bool',
+        'maintain_state': 'bool',
+        'show_trailing_icon': 'bool',
+        'dense': 'bool',
+        'enable_feedback': 'bool',
+        'min_tile_height': 'float',
+        'tile_padding': 'InsetsValue',
+        'controls_padding': 'InsetsValue',
+        'expanded_alignment': 'AlignmentValue',
+        'expanded_cross_axis_alignment': 'CrossAxisAlignment | str',
+        'bgcolor': 'ColorValue',
+        'collapsed_bgcolor': 'ColorValue',
+        'icon_color': 'ColorValue',
+        'collapsed_icon_color': 'ColorValue',
+        'text_color': 'ColorValue',
+        'collapsed_text_color': 'ColorValue',
+        'shape': 'Mapping[str, Any]',
+        'collapsed_shape': 'Mapping[str, Any]',
+        'animation_style': 'Any',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }
+
+
+class ExpansionPanel(Control):
+    """A panel of an ExpansionPanelList: a heading and a body shown while expanded.
+
+    Properties:
+        header (control): The panel's heading (a tile titled "Header Placeholder" when
+            missing).
+        content (control): The body shown while expanded (a tile titled "Body
+            Placeholder" when missing).
+        expanded (bool): Expanded; set by the program, and by the list when the user
+            taps. Default False.
+        can_tap_header (bool): A tap anywhere on the heading expands or collapses the
+            panel, not only on its arrow. Default False.
+        bgcolor (colour): The panel's colour.
+        highlight_color (colour): The heading's colour while pressed.
+        splash_color (colour): The ripple's colour on the heading.
+    """
+
+    _type = 'ExpansionPanel'
+    _properties = frozenset(['bgcolor', 'can_tap_header', 'content', 'expanded', 'header', 'highlight_color', 'splash_color'])
+    _events = frozenset([])
+    _part = True
+    _positional = ('header', 'content')
+    _hints = {
+        'header': 'Control',
+        'content': 'Control',
+        'expanded': 'bool',
+        'can_tap_header': 'bool',
+        'bgcolor': 'ColorValue',
+        'highlight_color': 'ColorValue',
+        'splash_color': 'ColorValue',
+    }
+
+
+class ExpansionPanelList(Scrollable, Control):
+    """A list of panels on raised cards, each opening to show its body.
+
+    Properties:
+        controls (list of controls): The ExpansionPanel panels.
+        elevation (number): The panels' shadow depth. Default 2.0.
+        spacing (number): The gap opened above and below an expanded panel (16 by
+            default).
+        divider_color (colour): The line between collapsed panels.
+        expand_icon_color (colour): The arrows' colour.
+        expanded_header_padding (insets): Space added round an expanded panel's heading
+            (16 above and below by default).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        scroll (scroll mode): Scrolling and its scroll bar: "auto", "adaptive",
+            "always", "hidden", or a scroll bar record; unset does not scroll.
+        auto_scroll (bool): Keeps the view at the end as children are added. Default
+            False.
+        auto_scroll_animation (implicit animation): How auto_scroll moves to the end
+            (one second, ease).
+        scroll_interval (int): Milliseconds between on_scroll events at most. Default
+            10.
+    Events:
+        on_change (record): A panel was expanded or collapsed by the user: {"index",
+            "expanded", "data"} (data is the index again); the panel's `expanded` is
+            already stored.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_scroll (record): The position moved: {"t", "p", "minse", "maxse", "vd",
+            ...}.
+    """
+
+    _type = 'ExpansionPanelList'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'auto_scroll', 'auto_scroll_animation', 'badge', 'bottom', 'col', 'controls', 'disabled', 'divider_color', 'elevation', 'expand', 'expand_icon_color', 'expand_loose', 'expanded_header_padding', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'scroll', 'scroll_interval', 'size_change_interval', 'spacing', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'change', 'scroll', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'elevation': 'float',
+        'spacing': 'float',
+        'divider_color': 'ColorValue',
+        'expand_icon_color': 'ColorValue',
+        'expanded_header_padding': 'InsetsValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'scroll': 'ScrollValue',
+        'auto_scroll': 'bool',
+        'auto_scroll_animation': 'AnimationValue',
+        'scroll_interval': 'int',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_scroll': 'EventHandler',
+    }
+
+
+class ReorderableListView(Scrollable, Control):
+    """A scrolling list whose items the user reorders by dragging; the list shows the new
+    order at once and tells the program.
+
+    Properties:
+        controls (list of controls): The items, in order.
+        header (control): Shown before the items; not reorderable.
+        footer (control): Shown after the items; not reorderable.
+        horizontal (bool): True lays the items out and scrolls left to right. Default
+            False.
+        item_extent (number): Every item's size along the scroll axis.
+        first_item_prototype (bool): True sizes every item like the first one along the
+            scroll axis. Default False.
+        cache_extent (number): Logical pixels beyond each end of the view whose items
+            are built ahead. Default 250.
+        padding (insets): Space around the items, inside the scrolling area.
+        reverse (bool): True starts from the bottom (or the right) and scrolls the
+            other way. Default False.
+        clip_behavior (ClipBehavior): How items are clipped to the view. Default
+            'hardEdge'.
+        build_controls_on_demand (bool): True builds items as they scroll into view;
+            False builds them all at once. Default True.
+        show_default_drag_handles (bool): Shows a handle at the end of each item to
+            drag it by; a long press anywhere on an item drags it too. False: only
+            ReorderableDragHandle parts drag. Default True.
+        anchor (number): Where the scroll origin lies in the view (0 the start, 1 the
+            end). Default 0.0.
+        auto_scroller_velocity_scalar (number): How fast the list scrolls while an item
+            is dragged near its ends (1 by default).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        scroll (scroll mode): Scrolling and its scroll bar: "auto", "adaptive",
+            "always", "hidden", or a scroll bar record; unset does not scroll.
+        auto_scroll (bool): Keeps the view at the end as children are added. Default
+            False.
+        auto_scroll_animation (implicit animation): How auto_scroll moves to the end
+            (one second, ease).
+        scroll_interval (int): Milliseconds between on_scroll events at most. Default
+            10.
+    Events:
+        on_reorder_start (record): A drag began: {"old_index"}.
+        on_reorder_end (record): A drag ended: {"new_index"}, where the item lands (its
+            old index when cancelled).
+        on_reorder (record): An item was dropped: {"old_index", "new_index"}, the new
+            index counted in the list without the item; the list already shows the new
+            order.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_scroll (record): The position moved: {"t", "p", "minse", "maxse", "vd",
+            ...}.
+    """
+
+    _type = 'ReorderableListView'
+    _properties = frozenset(['align', 'anchor', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'auto_scroll', 'auto_scroll_animation', 'auto_scroller_velocity_scalar', 'badge', 'bottom', 'build_controls_on_demand', 'cache_extent', 'clip_behavior', 'col', 'controls', 'disabled', 'expand', 'expand_loose', 'first_item_prototype', 'flip', 'footer', 'header', 'height', 'horizontal', 'item_extent', 'key', 'left', 'margin', 'offset', 'opacity', 'padding', 'reverse', 'right', 'rotate', 'rtl', 'scale', 'scroll', 'scroll_interval', 'show_default_drag_handles', 'size_change_interval', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'reorder', 'reorder_end', 'reorder_start', 'scroll', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'header': 'Control',
+        'footer': 'Control',
+        'horizontal': 'bool',
+        'item_extent': 'float',
+        'first_item_prototype': 'bool',
+        'cache_extent': 'float',
+        'padding': 'InsetsValue',
+        'reverse': 'bool',
+        'clip_behavior': 'ClipBehavior | str',
+        'build_controls_on_demand': 'bool',
+        'show_default_drag_handles': 'bool',
+        'anchor': 'float',
+        'auto_scroller_velocity_scalar': 'float',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'scroll': 'ScrollValue',
+        'auto_scroll': 'bool',
+        'auto_scroll_animation': 'AnimationValue',
+        'scroll_interval': 'int',
+        'on_reorder_start': 'EventHandler',
+        'on_reorder_end': 'EventHandler',
+        'on_reorder': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_scroll': 'EventHandler',
+    }
+
+
+class ReorderableDragHandle(Control):
+    """Marks the part of a reorderable list's item by which the user drags it.
+
+    Properties:
+        content (control): What the user grabs, usually a handle icon.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'ReorderableDragHandle'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'col', 'content', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'size_change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'Control',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }

@@ -8,7 +8,8 @@ from typing import Any
 
 from ..control import Control, method_args
 from ..types import *  # noqa: F401,F403
-from .enums import ClipBehavior, ContextMenuTrigger, PopupMenuPosition  # noqa: F401
+from .enums import Axis, ClipBehavior, ContextMenuTrigger, PopupMenuPosition  # noqa: F401
+from .groups import Focusable
 
 
 class PopupMenuItem(Control):
@@ -324,3 +325,505 @@ class ContextMenu(Control):
         """
         return await self.invoke_method('open', method_args(global_position=global_position,
             local_position=local_position))
+
+
+class MenuBar(Control):
+    """A horizontal bar of menus: SubmenuButton controls that open their menus under
+    themselves, and MenuItemButton controls.
+
+    Properties:
+        controls (list of controls): The bar's SubmenuButton and MenuItemButton
+            controls, in order.
+        style (record): The bar's menu style record: bgcolor, shadow_color, elevation,
+            padding, side, shape, min_size, max_size, fixed_size.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'MenuBar'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'col', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'style', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('controls',)
+    _hints = {
+        'controls': 'Sequence[Control]',
+        'style': 'Mapping[str, Any]',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }
+
+
+class SubmenuButton(Focusable, Control):
+    """A menu entry that opens a menu of its controls: under itself in a bar or on its
+    own, beside itself inside another menu.
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        leading (icon): An icon or control before the label.
+        trailing (icon): An icon or control after the label (inside a menu, an arrow by
+            default).
+        controls (list of controls): The menu's MenuItemButton, SubmenuButton and
+            Divider controls, in order.
+        menu_style (record): The menu's style record: bgcolor, shadow_color, elevation,
+            padding, side, shape, min_size, max_size, fixed_size.
+        alignment_offset (offset): Moves the menu by this much from where it opens.
+        style (button style): The button's look per interaction state.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_open: The menu opened.
+        on_close: The menu closed.
+        on_hover (bool): The pointer entered (True) or left (False) the button.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'SubmenuButton'
+    _properties = frozenset(['align', 'alignment_offset', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'controls', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'leading', 'left', 'margin', 'menu_style', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'style', 'tooltip', 'top', 'trailing', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'close', 'focus', 'hover', 'open', 'size_change'])
+    _child_lists = ('controls',)
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'leading': 'IconValue',
+        'trailing': 'IconValue',
+        'controls': 'Sequence[Control]',
+        'menu_style': 'Mapping[str, Any]',
+        'alignment_offset': 'OffsetValue',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_open': 'EventHandler',
+        'on_close': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class MenuItemButton(Focusable, Control):
+    """A menu entry that is chosen: in a menu it sends "click" and closes the menus it is
+    in; on its own or in a bar it is a button.
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        leading (icon): An icon or control before the label.
+        trailing_icon (icon): An icon or control after the label.
+        close_on_click (bool): Choosing the entry closes the menus it is in. Default
+            True.
+        focus_on_hover (bool): Hovering the entry highlights it as the keyboard's.
+            Default True.
+        semantics_label (text): What assistive technology reads for the entry.
+        overflow_axis (Axis): The direction a label too long for the entry runs on.
+            Default 'horizontal'.
+        style (button style): The button's look per interaction state.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The entry was chosen: clicked, or Enter or Space while highlighted.
+        on_hover (bool): The pointer entered (True) or left (False) the entry.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'MenuItemButton'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'close_on_click', 'col', 'content', 'disabled', 'expand', 'expand_loose', 'flip', 'focus_on_hover', 'height', 'key', 'leading', 'left', 'margin', 'offset', 'opacity', 'overflow_axis', 'right', 'rotate', 'rtl', 'scale', 'semantics_label', 'size_change_interval', 'style', 'tooltip', 'top', 'trailing_icon', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'hover', 'size_change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'leading': 'IconValue',
+        'trailing_icon': 'IconValue',
+        'close_on_click': 'bool',
+        'focus_on_hover': 'bool',
+        'semantics_label': 'str',
+        'overflow_axis': 'Axis | str',
+        'style': 'ButtonStyleValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_hover': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
+    }
+
+
+class CupertinoContextMenu(Control):
+    """An iOS-style context menu: a long press (or a right click) lifts the content over a
+    blurred backdrop, beside a list of actions.
+
+    Properties:
+        content (control): The control the menu belongs to (required).
+        actions (list of controls): The CupertinoContextMenuAction controls of the menu
+            (at least one).
+        enable_haptic_feedback (bool): Gives touch feedback when the menu opens.
+            Default False.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'CupertinoContextMenu'
+    _properties = frozenset(['actions', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'col', 'content', 'disabled', 'enable_haptic_feedback', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'size_change'])
+    _child_lists = ('actions',)
+    _positional = ('content',)
+    _hints = {
+        'content': 'Control',
+        'actions': 'Sequence[Control]',
+        'enable_haptic_feedback': 'bool',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }
+
+
+class CupertinoContextMenuAction(Control):
+    """An action of a CupertinoContextMenu: a label with an optional icon at its end;
+    chosen, it sends "click" and closes the menu.
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        text (text): The label's text when there is no content.
+        trailing_icon (icon): An icon at the action's end.
+        is_default_action (bool): The action the user most likely wants: its label is
+            bold. Default False.
+        is_destructive_action (bool): An action that destroys data: its label is red.
+            Default False.
+    Events:
+        on_click: The action was chosen.
+    """
+
+    _type = 'CupertinoContextMenuAction'
+    _properties = frozenset(['content', 'is_default_action', 'is_destructive_action', 'text', 'trailing_icon'])
+    _events = frozenset(['click'])
+    _part = True
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'text': 'str',
+        'trailing_icon': 'IconValue',
+        'is_default_action': 'bool',
+        'is_destructive_action': 'bool',
+        'on_click': 'EventHandler',
+    }
