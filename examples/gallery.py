@@ -1,4 +1,6 @@
-"""A gallery of the layout controls, buttons, text, a form of entry controls, drop-downs, dialogs and tables.
+"""A gallery of the controls in three pages, chosen from the menu bar:
+the basics (layout, buttons, text, a form of entry controls, drop-downs),
+tables and lists, and dialogs and menus.
 
     python3 -m zuna run examples/gallery.py
 """
@@ -15,6 +17,11 @@ from zuna import AutoComplete, Dropdown, DropdownM2, DropdownOption, SearchBar
 from zuna import ListView
 from zuna import AlertDialog, SnackBar
 from zuna import DataCell, DataColumn, DataRow, DataTable, ListTile
+from zuna import ExpansionPanel, ExpansionPanelList, ExpansionTile, ReorderableListView
+from zuna import ContextMenu, PopupMenuButton, PopupMenuItem
+from zuna import MenuBar, MenuItemButton, SubmenuButton
+from zuna import CupertinoContextMenu, CupertinoContextMenuAction
+from zuna import CupertinoDatePicker, CupertinoPicker, CupertinoTimerPicker
 from zuna.page import View
 
 
@@ -223,9 +230,73 @@ def tables(page):
     return Column([table, picked, tiles], spacing=8)
 
 
-def main(page):
-    page.title = "Zuna gallery"
-    page.theme = {"color_scheme_seed": "teal"}
+def sections_and_lines(page):
+    """Collapsible sections and the ticket's lines in the order the cashier
+    drags them to; the program keeps its own list in step."""
+    drinks = ExpansionTile(title="Hot drinks", subtitle="4 products", leading=Icon(Icons.LOCAL_CAFE), controls=[
+        ListTile(title=name, trailing=Text(price)) for name, price in
+        (("Espresso", "2.40"), ("Latte", "3.80"), ("Tea", "2.10"), ("Chocolate", "3.20"))])
+    panels = ExpansionPanelList([
+        ExpansionPanel(header=ListTile(title="Cash"), content=ListTile(title="Rounding to 0.05", trailing=Switch())),
+        ExpansionPanel(header=ListTile(title="Card"), can_tap_header=True,
+                       content=ListTile(title="Ask for a tip", trailing=Switch(value=True))),
+    ])
+    order = Text("Espresso, Bagel, Latte, Muffin", color="onsurfacevariant")
+
+    def moved(e):
+        tile = lines.controls.pop(e.data["old_index"])
+        lines.controls.insert(e.data["new_index"], tile)
+        order.value = ", ".join(t.title for t in lines.controls)
+        page.update()
+
+    lines = ReorderableListView([ListTile(title=name) for name in ("Espresso", "Bagel", "Latte", "Muffin")],
+                                height=4 * 56, on_reorder=moved)
+    return Column([drinks, panels, Text("Drag a line by its handle", theme_style="titleSmall"), lines, order],
+                  spacing=8)
+
+
+def menus(page):
+    """A menu button, a right-click menu and the iOS-style menu that a long
+    press lifts, each reporting the choice."""
+    said = Text("Nothing chosen yet", color="onsurfacevariant")
+
+    def chose(what):
+        def handler(e):
+            said.value = what
+            page.update()
+        return handler
+
+    button = PopupMenuButton(items=[
+        PopupMenuItem("Hold ticket", icon=Icons.PAUSE, on_click=chose("Held")),
+        PopupMenuItem("Print copy", icon=Icons.PRINT, on_click=chose("Printed")),
+        PopupMenuItem(),
+        PopupMenuItem("Gift receipt", checked=False, on_click=chose("Gift receipt")),
+    ])
+    card = ContextMenu(
+        Card(Container(Text("Right-click this line"), padding=16)),
+        secondary_items=[PopupMenuItem("Void line", on_click=chose("Voided")),
+                         PopupMenuItem("Line discount", on_click=chose("Discounted"))])
+    lifted = CupertinoContextMenu(
+        Card(Container(Text("Hold (or right-click) me"), padding=16)),
+        actions=[CupertinoContextMenuAction(text="Favourite", trailing_icon=Icons.STAR,
+                                            on_click=chose("Favourite")),
+                 CupertinoContextMenuAction(text="Remove", is_destructive_action=True,
+                                            on_click=chose("Removed"))])
+    return Column([Row([button, card, lifted], spacing=16, wrap=True), said], spacing=8)
+
+
+def wheels():
+    """The iOS-style wheels, inline: a size, a date and a timer."""
+    return Row([
+        CupertinoPicker([Text(size) for size in ("Small", "Medium", "Large")], selected_index=1, width=160,
+                        height=160),
+        CupertinoDatePicker(date_picker_mode="date", height=160, width=320),
+        CupertinoTimerPicker(mode="hm", height=160, width=240),
+    ], spacing=16, wrap=True)
+
+
+def basics(page):
+
     counter = Text("Clicked 0 times", theme_style="bodyLarge")
     cart = Icon(Icons.ADD_SHOPPING_CART, color="onprimary", size=20, badge="0")
     clicks = 0
@@ -261,7 +332,6 @@ def main(page):
             FilledTonalButton("Hold"), Button("Discount"), OutlinedButton("Cancel"),
             TextButton("Receipt"), FilledButton("Void", disabled=True),
         ], spacing=8, wrap=True)),
-        section("Dialogs and messages", dialogs(page)),
         section("Chips", chips()),
         section("Selection", Row([
             Checkbox("Gift receipt", value=True), Switch("Print", value=True),
@@ -311,12 +381,34 @@ def main(page):
                                       "left": {"width": 1, "color": "outlinevariant"}},
                   border_radius=8, padding=8),
         Divider(),
-        section("Tables", tables(page)),
-        Divider(),
         form(),
         Divider(),
         choices(),
     ], spacing=12, expand=2)
+
+    return Row([left, right], vertical_alignment="start", spacing=24)
+
+
+def main(page):
+    page.title = "Zuna gallery"
+    page.theme = {"color_scheme_seed": "teal"}
+    pages = {
+        "Basics": lambda: basics(page),
+        "Tables": lambda: Column([section("A stock list", tables(page)),
+                                  section("Sections and lines", sections_and_lines(page))], spacing=16),
+        "Dialogs & menus": lambda: Column([section("Dialogs and messages", dialogs(page)),
+                                           section("Menus", menus(page)),
+                                           section("Wheels", wheels())], spacing=16),
+    }
+    body = Column([pages["Basics"]()])
+
+    def show(name):
+        def handler(e):
+            body.controls = [pages[name]()]
+            page.update()
+        return handler
+
+    bar = MenuBar([SubmenuButton("Pages", controls=[MenuItemButton(name, on_click=show(name)) for name in pages])])
 
     async def open_menu(e):
         await page.views[0].show_drawer()
@@ -328,8 +420,8 @@ def main(page):
     page.views[0] = View(route="/", controls=[
         Row([Container(Icon(Icons.MENU), padding=8, border_radius=20, on_click=open_menu,
                        tooltip="Menu"),
-             Text("Zuna gallery", theme_style="headlineMedium")], spacing=8),
-        Row([left, right], vertical_alignment="start", spacing=24),
+             Text("Zuna gallery", theme_style="headlineMedium"), bar], spacing=8),
+        body,
     ], scroll="auto", drawer=Container(
         menu, width=300, bgcolor="surfacecontainerlow", padding=24,
         border_radius={"top_right": 16, "bottom_right": 16}))
