@@ -283,6 +283,19 @@ TYPES = [
     ControlType("CupertinoDialogAction", 1, {}, {
         "content": "text", "is_default_action": "flag", "is_destructive_action": "flag",
         "text_style": "text_style", "on_click": "flag"}),
+    ControlType("BottomSheet", 1, {"content": ONE}, {
+        "open": "flag", "dismissible": "flag", "fullscreen": "flag", "scrollable": "flag",
+        "draggable": "flag", "show_drag_handle": "flag", "bgcolor": "colour", "barrier_color": "colour",
+        "elevation": "number", "shape": "shape", "size_constraints": "constraints",
+        "clip_behavior": "clip", "animation_style": "animation", "on_dismiss": "flag"}),
+    ControlType("CupertinoBottomSheet", 1, {"content": ONE}, {
+        "open": "flag", "dismissible": "flag", "height": "number", "padding": "insets",
+        "bgcolor": "colour", "on_dismiss": "flag"}),
+    ControlType("CupertinoActionSheet", 1, {"actions": LIST, "cancel": ONE}, {
+        "title": "text", "message": "text"}),
+    ControlType("CupertinoActionSheetAction", 1, {}, {
+        "content": "text", "is_default_action": "flag", "is_destructive_action": "flag",
+        "mouse_cursor": "text", "on_click": "flag"}),
     ControlType("Banner", 1, {"leading": ONE, "actions": LIST}, {
         "open": "flag", "_dismissed": "flag", "content": "text", "force_actions_below": "flag",
         "bgcolor": "colour", "divider_color": "colour", "elevation": "number", "margin": "insets",

@@ -9,6 +9,7 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/content_slot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_host.cpp
   ${CMAKE_CURRENT_LIST_DIR}/element.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/local_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_slot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/focus_method.cpp

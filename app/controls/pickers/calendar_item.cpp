@@ -80,7 +80,9 @@ QRectF CalendarItem::nextRect() const {
 
 QRectF CalendarItem::dayRect(QDate day) const {
     const QDate first = state_.month;
-    if (state_.years || !day.isValid() || day.year() != first.year() || day.month() != first.month()) return {};
+    if (state_.years || !day.isValid() || day.year() != first.year() ||
+        day.month() != first.month())
+        return {};
     const int lead = (first.dayOfWeek() - int(state_.locale.firstDayOfWeek()) + 7) % 7;
     const int index = lead + day.day() - 1;
     return QRectF((index % 7) * kCell, kNavHeight + kCell + (index / 7) * kCell, kCell, kCell);
@@ -90,8 +92,9 @@ QRectF CalendarItem::yearRect(int year) const {
     if (!state_.years || year < state_.first.year() || year > state_.last.year()) return {};
     const int index = year - state_.first.year();
     const double columnWidth = kWidth / kYearColumns;
-    const QRectF cell((index % kYearColumns) * columnWidth, kNavHeight + (index / kYearColumns) * kYearRow - yearScroll_,
-                      columnWidth, kYearRow);
+    const QRectF cell((index % kYearColumns) * columnWidth,
+                      kNavHeight + (index / kYearColumns) * kYearRow - yearScroll_, columnWidth,
+                      kYearRow);
     if (cell.bottom() <= kNavHeight || cell.top() >= kHeight) return {};
     return cell;
 }
@@ -111,19 +114,25 @@ void CalendarItem::scrollToChosenYear() {
 
 CalendarItem::Hit CalendarItem::hitAt(QPointF at) const {
     Hit hit;
-    if (monthLabelRect().contains(at)) hit.kind = Hit::Kind::Label;
-    else if (!state_.years && previousRect().contains(at) && canGo(-1)) hit.kind = Hit::Kind::Previous;
-    else if (!state_.years && nextRect().contains(at) && canGo(1)) hit.kind = Hit::Kind::Next;
+    if (monthLabelRect().contains(at))
+        hit.kind = Hit::Kind::Label;
+    else if (!state_.years && previousRect().contains(at) && canGo(-1))
+        hit.kind = Hit::Kind::Previous;
+    else if (!state_.years && nextRect().contains(at) && canGo(1))
+        hit.kind = Hit::Kind::Next;
     if (hit.kind != Hit::Kind::None || at.y() < kNavHeight) return hit;
     if (state_.years) {
         const int column = int(at.x() / (kWidth / kYearColumns));
         const int row = int((at.y() - kNavHeight + yearScroll_) / kYearRow);
-        const int year = state_.first.year() + row * kYearColumns + std::clamp(column, 0, kYearColumns - 1);
+        const int year =
+            state_.first.year() + row * kYearColumns + std::clamp(column, 0, kYearColumns - 1);
         if (year <= state_.last.year()) hit = {Hit::Kind::Year, {}, year};
         return hit;
     }
-    for (QDate d = state_.month; d.isValid() && d.month() == state_.month.month(); d = d.addDays(1)) {
-        if (allowed(d) && centred(dayRect(d), kDay, kDay).contains(at)) return {Hit::Kind::Day, d, 0};
+    for (QDate d = state_.month; d.isValid() && d.month() == state_.month.month();
+         d = d.addDays(1)) {
+        if (allowed(d) && centred(dayRect(d), kDay, kDay).contains(at))
+            return {Hit::Kind::Day, d, 0};
     }
     return hit;
 }
@@ -155,13 +164,15 @@ void CalendarItem::mouseReleaseEvent(QMouseEvent* event) {
         case Hit::Kind::Label:
             if (onToggleYears) onToggleYears();
             break;
-        case Hit::Kind::None: break;
+        case Hit::Kind::None:
+            break;
     }
 }
 
 void CalendarItem::hoverMoveEvent(QHoverEvent* event) {
     hover_ = event->position();
-    setCursor(QCursor(hitAt(hover_).kind == Hit::Kind::None ? Qt::ArrowCursor : Qt::PointingHandCursor));
+    setCursor(
+        QCursor(hitAt(hover_).kind == Hit::Kind::None ? Qt::ArrowCursor : Qt::PointingHandCursor));
     update();
 }
 
@@ -173,7 +184,8 @@ void CalendarItem::hoverLeaveEvent(QHoverEvent*) {
 void CalendarItem::wheelEvent(QWheelEvent* event) {
     event->accept();
     if (!state_.years) return;
-    yearScroll_ = std::clamp(yearScroll_ - event->angleDelta().y() / 120.0 * kYearRow, 0.0, maxYearScroll());
+    yearScroll_ =
+        std::clamp(yearScroll_ - event->angleDelta().y() / 120.0 * kYearRow, 0.0, maxYearScroll());
     update();
 }
 
@@ -183,8 +195,10 @@ void CalendarItem::paint(QPainter* painter) {
     paintNavigation(p);
     p.save();
     p.setClipRect(QRectF(0, kNavHeight, kWidth, kHeight - kNavHeight));
-    if (state_.years) paintYears(p);
-    else paintDays(p);
+    if (state_.years)
+        paintYears(p);
+    else
+        paintDays(p);
     p.restore();
 }
 
@@ -235,7 +249,8 @@ void CalendarItem::paintDays(QPainter& p) {
     const QDate start = state_.start, end = state_.end;
     const bool band = start.isValid() && end.isValid() && end > start;
     p.setFont(look_.day);
-    for (QDate d = state_.month; d.isValid() && d.month() == state_.month.month(); d = d.addDays(1)) {
+    for (QDate d = state_.month; d.isValid() && d.month() == state_.month.month();
+         d = d.addDays(1)) {
         const QRectF cell = dayRect(d);
         const QRectF circle = centred(cell, kDay, kDay);
         const bool chosen = d == start || d == end;
@@ -259,10 +274,10 @@ void CalendarItem::paintDays(QPainter& p) {
             p.setPen(QPen(look_.primary, 1));
             p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
         }
-        const QColor color = chosen                 ? look_.onPrimary
-                             : !allowed(d)          ? look_.disabled
-                             : d == state_.today    ? look_.primary
-                                                    : look_.text;
+        const QColor color = chosen              ? look_.onPrimary
+                             : !allowed(d)       ? look_.disabled
+                             : d == state_.today ? look_.primary
+                                                 : look_.text;
         p.setPen(color);
         p.drawText(cell, Qt::AlignCenter, locale.toString(d.day()));
     }
@@ -276,7 +291,8 @@ void CalendarItem::paintYears(QPainter& p) {
     const int firstRow = int(yearScroll_ / kYearRow);
     const int lastRow = firstRow + int((kHeight - kNavHeight) / kYearRow) + 1;
     const int from = state_.first.year() + firstRow * kYearColumns;
-    const int to = std::min(state_.last.year(), state_.first.year() + (lastRow + 1) * kYearColumns - 1);
+    const int to =
+        std::min(state_.last.year(), state_.first.year() + (lastRow + 1) * kYearColumns - 1);
     for (int year = from; year <= to; ++year) {
         const QRectF cell = yearRect(year);
         if (cell.isEmpty()) continue;
@@ -292,9 +308,12 @@ void CalendarItem::paintYears(QPainter& p) {
         if (year == state_.today.year() && year != chosen) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(look_.primary, 1));
-            p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), kYearHeight / 2, kYearHeight / 2);
+            p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), kYearHeight / 2,
+                              kYearHeight / 2);
         }
-        p.setPen(year == chosen ? look_.onPrimary : year == state_.today.year() ? look_.primary : look_.text);
+        p.setPen(year == chosen                ? look_.onPrimary
+                 : year == state_.today.year() ? look_.primary
+                                               : look_.text);
         p.drawText(pill, Qt::AlignCenter, QString::number(year));
     }
 }

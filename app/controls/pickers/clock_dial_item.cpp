@@ -44,12 +44,16 @@ QPointF ClockDialItem::pointFor(Unit unit, int value) const {
     const QPointF centre(kDiameter / 2, kDiameter / 2);
     double radius = kOuter, angle = 0;
     switch (unit) {
-        case Unit::Hours12: angle = angleOf(value % 12, 12); break;
+        case Unit::Hours12:
+            angle = angleOf(value % 12, 12);
+            break;
         case Unit::Hours24:
             angle = angleOf(value % 12, 12);
             if (value >= 12) radius = kInner;
             break;
-        case Unit::Minutes: angle = angleOf(value, 60); break;
+        case Unit::Minutes:
+            angle = angleOf(value, 60);
+            break;
     }
     return centre + QPointF(radius * std::sin(angle), -radius * std::cos(angle));
 }
@@ -111,19 +115,25 @@ void ClockDialItem::paint(QPainter* painter) {
     p.setFont(look_.numbers);
     auto number = [&](int value, const QString& text) {
         const QPointF at = pointFor(unit_, value);
-        const bool on = unit_ == Unit::Minutes ? value == value_ : value == value_ || (value == 12 && value_ == 0 && unit_ == Unit::Hours12);
+        const bool on = unit_ == Unit::Minutes ? value == value_
+                                               : value == value_ || (value == 12 && value_ == 0 &&
+                                                                     unit_ == Unit::Hours12);
         p.setPen(on ? look_.onHand : look_.text);
-        p.drawText(QRectF(at.x() - kDisc / 2, at.y() - kDisc / 2, kDisc, kDisc), Qt::AlignCenter, text);
+        p.drawText(QRectF(at.x() - kDisc / 2, at.y() - kDisc / 2, kDisc, kDisc), Qt::AlignCenter,
+                   text);
     };
     switch (unit_) {
         case Unit::Hours12:
-            for (int h = 1; h <= 12; ++h) number(h, QString::number(h));
+            for (int h = 1; h <= 12; ++h)
+                number(h, QString::number(h));
             break;
         case Unit::Hours24:
-            for (int h = 0; h < 24; ++h) number(h, h == 0 ? QStringLiteral("00") : QString::number(h));
+            for (int h = 0; h < 24; ++h)
+                number(h, h == 0 ? QStringLiteral("00") : QString::number(h));
             break;
         case Unit::Minutes:
-            for (int m = 0; m < 60; m += 5) number(m, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+            for (int m = 0; m < 60; m += 5)
+                number(m, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
             break;
     }
 }

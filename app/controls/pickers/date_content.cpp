@@ -112,7 +112,8 @@ void DateContent::begin(QDate start, QDate end, bool years) {
     start_ = start;
     end_ = end;
     // The month on show always has allowed days, whatever the program's value.
-    const QDate shown = std::clamp(start.isValid() ? start : settings_.today, settings_.first, settings_.last);
+    const QDate shown =
+        std::clamp(start.isValid() ? start : settings_.today, settings_.first, settings_.last);
     month_ = firstOfMonth(shown);
     years_ = years;
     fillFields();
@@ -136,12 +137,15 @@ void DateContent::showHeader() {
     TextStyle help = t.textStyle(TextThemeSlot::LabelLarge);
     help.color = t.scheme(ColorRole::OnSurfaceVariant);
     help_.showText(owner_, shell_.panel(), settings_.texts.help, help);
-    TextStyle headline = t.textStyle(settings_.range ? TextThemeSlot::HeadlineSmall : TextThemeSlot::HeadlineLarge);
+    TextStyle headline =
+        t.textStyle(settings_.range ? TextThemeSlot::HeadlineSmall : TextThemeSlot::HeadlineLarge);
     headline.color = t.scheme(ColorRole::OnSurface);
     QString text;
     if (settings_.range) {
-        const QString from = start_.isValid() ? headlineDate(locale, start_, false) : QStringLiteral("Start date");
-        const QString to = end_.isValid() ? headlineDate(locale, end_, false) : QStringLiteral("End date");
+        const QString from =
+            start_.isValid() ? headlineDate(locale, start_, false) : QStringLiteral("Start date");
+        const QString to =
+            end_.isValid() ? headlineDate(locale, end_, false) : QStringLiteral("End date");
         text = from + QStringLiteral(" \u2013 ") + to;
     } else {
         text = start_.isValid() ? headlineDate(locale, start_, true) : QStringLiteral("Date");
@@ -177,7 +181,9 @@ void DateContent::showCalendar() {
     state.today = settings_.today;
     state.start = start_;
     state.end = end_;
-    state.month = month_.isValid() ? month_ : firstOfMonth(std::clamp(settings_.today, settings_.first, settings_.last));
+    state.month = month_.isValid()
+                      ? month_
+                      : firstOfMonth(std::clamp(settings_.today, settings_.first, settings_.last));
     state.years = years_;
     calendar_->setState(state);
 }
@@ -221,7 +227,9 @@ QDate DateContent::read(PickerField& field) {
 bool DateContent::settle() {
     if (!typing()) {
         // A day the program gave outside the allowed ones must be chosen again.
-        auto allowed = [this](QDate d) { return d.isValid() && d >= settings_.first && d <= settings_.last; };
+        auto allowed = [this](QDate d) {
+            return d.isValid() && d >= settings_.first && d <= settings_.last;
+        };
         if (settings_.range && allowed(start_) && !end_.isValid()) end_ = start_;
         return allowed(start_) && (!settings_.range || allowed(end_));
     }
@@ -247,15 +255,25 @@ bool DateContent::key(QKeyEvent* event) {
     if (typing() || years_) return false;
     int days = 0;
     switch (event->key()) {
-        case Qt::Key_Left: days = owner_.context().rtl ? 1 : -1; break;
-        case Qt::Key_Right: days = owner_.context().rtl ? -1 : 1; break;
-        case Qt::Key_Up: days = -7; break;
-        case Qt::Key_Down: days = 7; break;
-        default: return false;
+        case Qt::Key_Left:
+            days = owner_.context().rtl ? 1 : -1;
+            break;
+        case Qt::Key_Right:
+            days = owner_.context().rtl ? -1 : 1;
+            break;
+        case Qt::Key_Up:
+            days = -7;
+            break;
+        case Qt::Key_Down:
+            days = 7;
+            break;
+        default:
+            return false;
     }
     // In a range the end moves once there is one.
     QDate& moving = settings_.range && end_.isValid() ? end_ : start_;
-    const QDate from = moving.isValid() ? moving : std::clamp(settings_.today, settings_.first, settings_.last);
+    const QDate from =
+        moving.isValid() ? moving : std::clamp(settings_.today, settings_.first, settings_.last);
     const QDate to = std::clamp(from.addDays(days), settings_.first, settings_.last);
     if (settings_.range && &moving == &end_ && to < start_) return true;
     moving = to;

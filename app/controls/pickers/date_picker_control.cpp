@@ -8,8 +8,8 @@
 #include "picker_settings.h"
 #include "picker_shell.h"
 #include "utils/debug_log.h"
-#include "utils/theme/component_themes.h"
 #include "utils/parsers/parse_enum.h"
+#include "utils/theme/component_themes.h"
 
 namespace zuna {
 
@@ -23,7 +23,9 @@ DatePickerControl::DatePickerControl(ControlPtr control, const BuildContext& con
                         p.datePickerMode == DatePickerMode::Year);
     };
     shell_->onClosed = [this](bool chosen) { closed(chosen); };
-    content_->onSwitch = [this](DatePickerEntryMode mode) { switchEntryMode(*this->control(), enumName(mode)); };
+    content_->onSwitch = [this](DatePickerEntryMode mode) {
+        switchEntryMode(*this->control(), enumName(mode));
+    };
 }
 
 DatePickerControl::~DatePickerControl() {
@@ -42,7 +44,8 @@ void DatePickerControl::apply() {
     const DatePickerProps& p = props();
     DateContent::Settings s = dateSettings(p, false);
     s.texts.label = textOr(p.fieldLabelText, "Enter Date");
-    s.texts.hint = p.fieldHintText ? QString::fromStdString(*p.fieldHintText) : shortDateHint(s.locale);
+    s.texts.hint =
+        p.fieldHintText ? QString::fromStdString(*p.fieldHintText) : shortDateHint(s.locale);
     content_->apply(s);
     PickerShell::Settings shell = shellSettings(p, textOr(p.confirmText, "OK"));
     shell.background = context().theme->components->datePicker.bgcolor;

@@ -8,8 +8,8 @@
 #include "picker_settings.h"
 #include "picker_shell.h"
 #include "utils/debug_log.h"
-#include "utils/theme/component_themes.h"
 #include "utils/parsers/parse_enum.h"
+#include "utils/theme/component_themes.h"
 
 namespace zuna {
 
@@ -26,7 +26,9 @@ DateRangePickerControl::DateRangePickerControl(ControlPtr control, const BuildCo
                         p.datePickerMode == DatePickerMode::Year);
     };
     shell_->onClosed = [this](bool chosen) { closed(chosen); };
-    content_->onSwitch = [this](DatePickerEntryMode mode) { switchEntryMode(*this->control(), enumName(mode)); };
+    content_->onSwitch = [this](DatePickerEntryMode mode) {
+        switchEntryMode(*this->control(), enumName(mode));
+    };
 }
 
 DateRangePickerControl::~DateRangePickerControl() {
@@ -60,7 +62,8 @@ void DateRangePickerControl::closed(bool chosen) {
     const DateRangePickerProps& p = props();
     const Value start = chosen ? startOfLocalDay(content_->start()) : p.startValue;
     const Value end = chosen ? startOfLocalDay(content_->end()) : p.endValue;
-    control()->updateProperties(Map{{"start_value", start}, {"end_value", end}, {"open", Value(false)}}, true, true);
+    control()->updateProperties(
+        Map{{"start_value", start}, {"end_value", end}, {"open", Value(false)}}, true, true);
     debugLog("pickDate() completed");
     if (chosen) control()->triggerEvent("change");
     control()->triggerEvent("dismiss", Value(!chosen));

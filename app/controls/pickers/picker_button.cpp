@@ -5,16 +5,17 @@
 #include "controls/buttons/button_parts.h"
 #include "controls/buttons/icon_button_look.h"
 #include "controls/core/element.h"
-#include "utils/theme/component_themes.h"
 #include "layout/box_constraints.h"
 #include "layout/button_layout.h"
+#include "utils/theme/component_themes.h"
 
 namespace zuna {
 
 PickerButton::PickerButton(const Element& owner, Kind kind, QQuickItem* parent)
     : owner_(owner),
       kind_(kind),
-      control_(std::make_shared<Control>(0, kind == Kind::Text ? "TextButton" : "IconButton", nullptr, nullptr)),
+      control_(std::make_shared<Control>(0, kind == Kind::Text ? "TextButton" : "IconButton",
+                                         nullptr, nullptr)),
       parts_(std::make_unique<ButtonParts>(control_, *owner.context().items,
                                            kind == Kind::Text ? "TextButton" : "IconButton")) {
     parts_->item()->setParentItem(parent);
@@ -31,12 +32,15 @@ PickerButton::~PickerButton() = default;
 
 void PickerButton::restyle() {
     const theme::ThemePtr& theme = owner_.context().theme;
-    auto material = kind_ == Kind::Text ? materialButtonLook(theme, ButtonVariant::Text, false)
-                                        : materialIconButtonLook(theme, IconButtonVariant::Standard, false);
-    const std::optional<ButtonStyle>* themed = kind_ == Kind::Text ? &themedButtonStyle(*theme, ButtonVariant::Text)
-                                                                   : &theme->components->iconButton.style;
-    parts_->setLooks(std::make_unique<ButtonLooks>(theme, std::move(material), themed, nullptr, std::nullopt), false,
-                     theme->scheme(ColorRole::Secondary));
+    auto material = kind_ == Kind::Text
+                        ? materialButtonLook(theme, ButtonVariant::Text, false)
+                        : materialIconButtonLook(theme, IconButtonVariant::Standard, false);
+    const std::optional<ButtonStyle>* themed = kind_ == Kind::Text
+                                                   ? &themedButtonStyle(*theme, ButtonVariant::Text)
+                                                   : &theme->components->iconButton.style;
+    parts_->setLooks(
+        std::make_unique<ButtonLooks>(theme, std::move(material), themed, nullptr, std::nullopt),
+        false, theme->scheme(ColorRole::Secondary));
 }
 
 QQuickItem* PickerButton::item() const {
@@ -82,8 +86,8 @@ void PickerButton::focus() {
 }
 
 Size PickerButton::size() {
-    return layoutButton(buttonBoxOf(parts_->look(), 0), nullptr, &content_, loose(Size{kUnbounded, kUnbounded}),
-                        owner_.context().rtl);
+    return layoutButton(buttonBoxOf(parts_->look(), 0), nullptr, &content_,
+                        loose(Size{kUnbounded, kUnbounded}), owner_.context().rtl);
 }
 
 Size PickerButton::place(QPointF at) {

@@ -14,7 +14,8 @@ namespace zuna {
 class PickerField::Owner final : public Element {
 public:
     Owner(const BuildContext& context, QQuickItem* root)
-        : Element(std::make_shared<Control>(0, "TextField", nullptr, nullptr), context), root_(root) {}
+        : Element(std::make_shared<Control>(0, "TextField", nullptr, nullptr), context),
+          root_(root) {}
     QQuickItem* item() const override { return root_; }
     void update() override {}
     Size layout(const BoxConstraints& constraints) override { return smallest(constraints); }
@@ -60,7 +61,8 @@ void PickerField::setTexts(const QString& label, const QString& hint) {
 void PickerField::setError(const QString& error) {
     if (error == error_) return;
     error_ = error;
-    owner_->control()->update(Map{{"error", error.isEmpty() ? Value() : Value(error.toStdString())}}, false);
+    owner_->control()->update(
+        Map{{"error", error.isEmpty() ? Value() : Value(error.toStdString())}}, false);
     decorate();
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include "controls/core/local_time.h"
 #include "models/value.h"
 #include "utils/parsers/locales.h"
 
@@ -15,7 +16,8 @@ QString withFieldWidths(const QString& format, int day, int month, int year) {
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
         const int width = c == u'd' ? day : c == u'M' ? month : c == u'y' ? year : 0;
         // Day names ("ddd") and month names ("MMM") are not what a person types.
         out += width && run <= 2 + (c == u'y' ? 2 : 0) ? QString(width, c) : format.mid(i, run);
@@ -63,7 +65,8 @@ std::optional<QDate> parseShortDate(const QLocale& locale, const QString& text) 
 QString headlineDate(const QLocale& locale, QDate date, bool weekday) {
     // The long format, short names, the year and what leads to it dropped.
     QString format = locale.dateFormat(QLocale::LongFormat);
-    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd"))
+        .replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     format.remove(QRegularExpression(QStringLiteral("[\\s,]*y+")));
     if (!weekday) format.remove(QRegularExpression(QStringLiteral("ddd[\\s,.]*")));
     return locale.toString(date, format.trimmed());
@@ -74,15 +77,13 @@ bool usesTwelveHours(const QLocale& locale) {
 }
 
 std::optional<QDate> localDate(const Value& value) {
-    if (value.kind() != Value::Kind::DateTime) return std::nullopt;
-    const int64_t ms = value.dateTime().microsecondsSinceEpoch / 1000;
-    const QDate date = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).date();
-    if (!date.isValid()) return std::nullopt;
-    return date;
+    const std::optional<QDateTime> local = localDateTime(value);
+    if (!local || !local->date().isValid()) return std::nullopt;
+    return local->date();
 }
 
 Value startOfLocalDay(QDate date) {
-    return Value(DateTime{date.startOfDay(Qt::LocalTime).toMSecsSinceEpoch() * 1000});
+    return dateTimeValue(date.startOfDay(Qt::LocalTime));
 }
 
 std::optional<QTime> wallTime(const Value& value) {

@@ -5,8 +5,8 @@
 
 namespace zuna {
 
-void readDateBounds(DateContent::Settings& s, const Value& locale, const Value& first, const Value& last,
-                    const Value& current) {
+void readDateBounds(DateContent::Settings& s, const Value& locale, const Value& first,
+                    const Value& last, const Value& current) {
     s.locale = pickerLocale(locale);
     s.first = localDate(first).value_or(QDate(1900, 1, 1));
     s.last = localDate(last).value_or(QDate(2050, 1, 1));

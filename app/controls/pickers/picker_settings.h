@@ -21,8 +21,8 @@ QString textOr(const std::optional<std::string>& given, const char* fallback);
 
 // The allowed days and today, in the locale: 1 January 1900 to 1 January
 // 2050 and the day now unless the values say otherwise.
-void readDateBounds(DateContent::Settings& settings, const Value& locale, const Value& first, const Value& last,
-                    const Value& current);
+void readDateBounds(DateContent::Settings& settings, const Value& locale, const Value& first,
+                    const Value& last, const Value& current);
 
 // What both date pickers read the same way from their props: all but the
 // texts that name the fields.

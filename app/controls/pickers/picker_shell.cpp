@@ -108,7 +108,8 @@ void PickerShell::apply(const Settings& settings) {
         QTimer::singleShot(0, route_.get(), [this] { route_->close(); });
     }
     route_->setDismissible(!settings.modal);
-    for (PickerButton* button : {foot_.get(), cancel_.get(), confirm_.get()}) button->restyle();
+    for (PickerButton* button : {foot_.get(), cancel_.get(), confirm_.get()})
+        button->restyle();
     cancel_->setLabel(settings.cancel);
     confirm_->setLabel(settings.confirm);
     if (route_->isOpen()) place();
@@ -118,8 +119,10 @@ void PickerShell::showRoute() {
     // Closed again (or never placed in a window) before the frame ended.
     if (!shown() || route_->isOpen()) return;
     const theme::Theme& t = *owner_.context().theme;
-    const theme::DialogTheme d = theme::materialDefaults(t, std::type_identity<theme::DialogTheme>{});
-    const Color barrier = settings_.barrier.value_or(t.components->dialog.barrierColor.value_or(*d.barrierColor));
+    const theme::DialogTheme d =
+        theme::materialDefaults(t, std::type_identity<theme::DialogTheme>{});
+    const Color barrier =
+        settings_.barrier.value_or(t.components->dialog.barrierColor.value_or(*d.barrierColor));
     chosen_ = false;
     if (onOpen) onOpen();
     if (!route_->open(root_->window(), {barrier, !settings_.modal})) return;
@@ -134,7 +137,8 @@ void PickerShell::relayout() {
 void PickerShell::place() {
     const theme::Theme& t = *owner_.context().theme;
     const theme::DialogTheme& given = t.components->dialog;
-    const theme::DialogTheme d = theme::materialDefaults(t, std::type_identity<theme::DialogTheme>{});
+    const theme::DialogTheme d =
+        theme::materialDefaults(t, std::type_identity<theme::DialogTheme>{});
     const QSizeF area = route_->surface()->size();
     const EdgeInsets in = settings_.inset.value_or(given.insetPadding.value_or(*d.insetPadding));
     const Size room{std::max(0.0, area.width() - in.left - in.right),
@@ -152,12 +156,14 @@ void PickerShell::place() {
     cancel_->place(QPointF(noX, buttonsY));
     if (foot_->isVisible()) {
         const Size s = foot_->size();
-        foot_->place(QPointF(rtl ? width - kFootPad - s.width : kFootPad, content.height + (kFootHeight - s.height) / 2));
+        foot_->place(QPointF(rtl ? width - kFootPad - s.width : kFootPad,
+                             content.height + (kFootHeight - s.height) / 2));
     }
 
     const double height = content.height + kFootHeight;
-    panel_->setPosition(QPointF(in.left + std::max(0.0, room.width - width) / 2,
-                                in.top + std::max(0.0, area.height() - in.top - in.bottom - height) / 2));
+    panel_->setPosition(
+        QPointF(in.left + std::max(0.0, room.width - width) / 2,
+                in.top + std::max(0.0, area.height() - in.top - in.bottom - height) / 2));
     panel_->setSize(QSizeF(width, height));
     SurfaceLook look;
     look.color = settings_.background.value_or(given.bgcolor.value_or(*d.bgcolor));

@@ -98,7 +98,8 @@ void TimeContent::apply(const Settings& settings) {
                       settings.entryMode == TimePickerEntryMode::InputOnly;
     PickerButton& mode = shell_.footButton();
     mode.setVisible(!only);
-    mode.setIcon(typing() ? "switch_to_timer_icon" : "switch_to_input_icon", typing() ? kScheduleIcon : kKeyboardIcon);
+    mode.setIcon(typing() ? "switch_to_timer_icon" : "switch_to_input_icon",
+                 typing() ? kScheduleIcon : kKeyboardIcon);
     hourField_->setContext(owner_.context());
     minuteField_->setContext(owner_.context());
     hourField_->setTexts(settings.hourLabel, {});
@@ -120,8 +121,10 @@ void TimeContent::begin(QTime time) {
 }
 
 void TimeContent::fillFields() {
-    const int hour = settings_.twelve ? (time_.hour() % 12 == 0 ? 12 : time_.hour() % 12) : time_.hour();
-    hourField_->setText(settings_.twelve ? QString::number(hour) : QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
+    const int hour =
+        settings_.twelve ? (time_.hour() % 12 == 0 ? 12 : time_.hour() % 12) : time_.hour();
+    hourField_->setText(settings_.twelve ? QString::number(hour)
+                                         : QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
     minuteField_->setText(QStringLiteral("%1").arg(time_.minute(), 2, 10, QLatin1Char('0')));
     hourField_->setError({});
 }
@@ -175,14 +178,16 @@ void TimeContent::show() {
     dial.hand = color(ColorRole::Primary);
     dial.onHand = color(ColorRole::OnPrimary);
     dial_->setLook(dial);
-    const ClockDialItem::Unit unit = minutes_          ? ClockDialItem::Unit::Minutes
+    const ClockDialItem::Unit unit = minutes_           ? ClockDialItem::Unit::Minutes
                                      : settings_.twelve ? ClockDialItem::Unit::Hours12
                                                         : ClockDialItem::Unit::Hours24;
-    const int hour = settings_.twelve ? (time_.hour() % 12 == 0 ? 12 : time_.hour() % 12) : time_.hour();
+    const int hour =
+        settings_.twelve ? (time_.hour() % 12 == 0 ? 12 : time_.hour() % 12) : time_.hour();
     dial_->setValue(unit, minutes_ ? time_.minute() : hour);
 
     const bool dialShown = !typing();
-    for (QQuickItem* item : {static_cast<QQuickItem*>(selector_), static_cast<QQuickItem*>(dial_)}) {
+    for (QQuickItem* item :
+         {static_cast<QQuickItem*>(selector_), static_cast<QQuickItem*>(dial_)}) {
         item->setVisible(dialShown);
         item->setEnabled(dialShown);
     }
@@ -194,7 +199,8 @@ void TimeContent::show() {
 
 bool TimeContent::settle() {
     if (!typing()) return true;
-    const auto hour = settings_.twelve ? numberIn(hourField_->text(), 1, 12) : numberIn(hourField_->text(), 0, 23);
+    const auto hour = settings_.twelve ? numberIn(hourField_->text(), 1, 12)
+                                       : numberIn(hourField_->text(), 0, 23);
     const auto minute = numberIn(minuteField_->text(), 0, 59);
     if (!hour || !minute) {
         hourField_->setError(settings_.errorInvalid);
@@ -224,10 +230,14 @@ Size TimeContent::layout(Size) {
     // The hour, a colon and the minute, then AM and PM.
     const double hourH = hourField_->place(QPointF(at(kPad, kFieldWidth), y), kFieldWidth).height;
     // The minute never shows the error: its height is the box's alone.
-    const double boxH = minuteField_->place(QPointF(at(kPad + kFieldWidth + kColon, kFieldWidth), y), kFieldWidth).height;
+    const double boxH =
+        minuteField_->place(QPointF(at(kPad + kFieldWidth + kColon, kFieldWidth), y), kFieldWidth)
+            .height;
     const Size colon = colon_.layout(loose(Size{kColon, kUnbounded}));
-    colon_.setOffset(Offset{at(kPad + kFieldWidth + (kColon - colon.width) / 2, colon.width), y + (boxH - colon.height) / 2});
-    period_->setPosition(QPointF(at(kPad + 2 * kFieldWidth + kColon + 12, period_->naturalWidth()), y));
+    colon_.setOffset(Offset{at(kPad + kFieldWidth + (kColon - colon.width) / 2, colon.width),
+                            y + (boxH - colon.height) / 2});
+    period_->setPosition(
+        QPointF(at(kPad + 2 * kFieldWidth + kColon + 12, period_->naturalWidth()), y));
     const double height = std::max(hourH, settings_.twelve ? TimeSelectorItem::kHeight : 0.0);
     return Size{kWidth, y + height + 12};
 }

@@ -7,8 +7,8 @@
 #include "picker_settings.h"
 #include "picker_shell.h"
 #include "time_content.h"
-#include "utils/theme/component_themes.h"
 #include "utils/parsers/parse_enum.h"
+#include "utils/theme/component_themes.h"
 
 namespace zuna {
 
@@ -21,7 +21,9 @@ TimePickerControl::TimePickerControl(ControlPtr control, const BuildContext& con
         content_->begin(wallTime(props().value).value_or(QTime(now.hour(), now.minute())));
     };
     shell_->onClosed = [this](bool chosen) { closed(chosen); };
-    content_->onSwitch = [this](TimePickerEntryMode mode) { switchEntryMode(*this->control(), enumName(mode)); };
+    content_->onSwitch = [this](TimePickerEntryMode mode) {
+        switchEntryMode(*this->control(), enumName(mode));
+    };
 }
 
 TimePickerControl::~TimePickerControl() {

@@ -71,20 +71,27 @@ void TimeSelectorItem::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPointF at = event->position();
     if (state_.periodOnly) {
-        if (amRect().contains(at) && onPeriod) onPeriod(false);
-        else if (pmRect().contains(at) && onPeriod) onPeriod(true);
+        if (amRect().contains(at) && onPeriod)
+            onPeriod(false);
+        else if (pmRect().contains(at) && onPeriod)
+            onPeriod(true);
         return;
     }
-    if (hourRect().contains(at) && onUnit) onUnit(false);
-    else if (minuteRect().contains(at) && onUnit) onUnit(true);
-    else if (amRect().contains(at) && onPeriod) onPeriod(false);
-    else if (pmRect().contains(at) && onPeriod) onPeriod(true);
+    if (hourRect().contains(at) && onUnit)
+        onUnit(false);
+    else if (minuteRect().contains(at) && onUnit)
+        onUnit(true);
+    else if (amRect().contains(at) && onPeriod)
+        onPeriod(false);
+    else if (pmRect().contains(at) && onPeriod)
+        onPeriod(true);
 }
 
 void TimeSelectorItem::paint(QPainter* painter) {
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
-    const int shownHour = state_.twelve ? (state_.hour % 12 == 0 ? 12 : state_.hour % 12) : state_.hour;
+    const int shownHour =
+        state_.twelve ? (state_.hour % 12 == 0 ? 12 : state_.hour % 12) : state_.hour;
     if (!state_.periodOnly) paintTime(p, shownHour);
     if (state_.twelve) paintPeriod(p);
 }
@@ -98,7 +105,8 @@ void TimeSelectorItem::paintTime(QPainter& p, int shownHour) {
         p.setFont(look_.digits);
         p.drawText(r, Qt::AlignCenter, text);
     };
-    box(hourRect(), !state_.minutes, state_.twelve ? QString::number(shownHour) : twoDigits(shownHour));
+    box(hourRect(), !state_.minutes,
+        state_.twelve ? QString::number(shownHour) : twoDigits(shownHour));
     box(minuteRect(), state_.minutes, twoDigits(state_.minute));
     p.setPen(look_.text);
     p.setFont(look_.digits);
@@ -118,7 +126,8 @@ void TimeSelectorItem::paintPeriod(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(look_.outline, 1));
     p.drawPath(outline);
-    p.drawLine(QPointF(whole.left(), whole.center().y()), QPointF(whole.right(), whole.center().y()));
+    p.drawLine(QPointF(whole.left(), whole.center().y()),
+               QPointF(whole.right(), whole.center().y()));
     p.setFont(look_.period);
     p.setPen(pm ? look_.text : look_.onChosenPeriod);
     p.drawText(amRect(), Qt::AlignCenter, look_.am);

@@ -28,7 +28,7 @@ public:
         int hour = 0;  // 0 to 23
         int minute = 0;
         bool twelve = true;
-        bool minutes = false;  // the dial sets the minutes
+        bool minutes = false;     // the dial sets the minutes
         bool periodOnly = false;  // only AM and PM, beside typed fields
         bool operator==(const State&) const = default;
     };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "controls/core/local_time.h"
 
 namespace zuna {
 
@@ -28,11 +29,5 @@ void logBadValue(const Control& control, std::string_view what);
 
 // A minute or second as the wheels write it: "05".
 QString twoDigits(int n);
-
-// A date-time value (or its ISO 8601 text) as the local date-time it names;
-// nothing for other kinds.
-std::optional<QDateTime> localDateTime(const Value& value);
-// The instant a local date-time names, as a date-time value.
-Value dateTimeValue(const QDateTime& local);
 
 }  // namespace zuna

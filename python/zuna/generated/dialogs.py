@@ -9,6 +9,7 @@ from typing import Any
 from ..control import Control, method_args
 from ..types import *  # noqa: F401,F403
 from .enums import ClipBehavior, DismissDirection, MainAxisAlignment, SnackBarBehavior  # noqa: F401
+from .groups import Focusable
 
 
 class AlertDialog(Control):
@@ -352,4 +353,374 @@ class Banner(Control):
         'key': 'KeyValue',
         'on_visible': 'EventHandler',
         'on_dismiss': 'EventHandler',
+    }
+
+
+class BottomSheet(Control):
+    """A Material sheet that slides up from the window's foot over a scrim; shown while
+    `open` is true.
+
+    Properties:
+        open (bool): Shows the sheet; the client sets it back to false when the sheet
+            closes by itself. Default False.
+        content (control): What the sheet shows (required, and visible).
+        dismissible (bool): A press on the scrim, or a drag down when draggable, closes
+            it. Default True.
+        fullscreen (bool): The sheet fills the window; size_constraints are not used.
+            Default False.
+        scrollable (bool): The sheet may be as tall as the window, instead of 9/16 of
+            it. Default False.
+        draggable (bool): A drag down closes it. Default False.
+        show_drag_handle (bool): A handle along its top, to drag it down by (the
+            theme's by default).
+        use_safe_area (bool): Keeps the sheet out of the window's system areas. Default
+            True.
+        maintain_bottom_view_insets_padding (bool): Pads the content by the on-screen
+            keyboard's height. Default True.
+        bgcolor (colour): The sheet's colour (the theme's by default).
+        barrier_color (colour): The scrim's colour (the theme's by default).
+        elevation (number): Shadow depth (the theme's by default).
+        shape (outlined shape): The sheet's outline (the top corners rounded by 28 by
+            default).
+        size_constraints (size constraints): The sheet's size limits (at most 640 wide
+            by default).
+        clip_behavior (ClipBehavior): How the content is clipped to the sheet (not by
+            default).
+        animation_style (any value): How the sheet slides in and out: curve,
+            reverse_curve, duration, reverse_duration.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+    Events:
+        on_dismiss: The sheet closed; `open` is already false.
+    """
+
+    _type = 'BottomSheet'
+    _properties = frozenset(['animation_style', 'barrier_color', 'bgcolor', 'clip_behavior', 'content', 'disabled', 'dismissible', 'draggable', 'elevation', 'fullscreen', 'key', 'maintain_bottom_view_insets_padding', 'open', 'scrollable', 'shape', 'show_drag_handle', 'size_constraints', 'use_safe_area', 'visible'])
+    _events = frozenset(['dismiss'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'Control',
+        'open': 'bool',
+        'dismissible': 'bool',
+        'fullscreen': 'bool',
+        'scrollable': 'bool',
+        'draggable': 'bool',
+        'show_drag_handle': 'bool',
+        'use_safe_area': 'bool',
+        'maintain_bottom_view_insets_padding': 'bool',
+        'bgcolor': 'ColorValue',
+        'barrier_color': 'ColorValue',
+        'elevation': 'float',
+        'shape': 'Mapping[str, Any]',
+        'size_constraints': 'Mapping[str, Any]',
+        'clip_behavior': 'ClipBehavior | str',
+        'animation_style': 'Any',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'on_dismiss': 'EventHandler',
+    }
+
+
+class CupertinoBottomSheet(BottomSheet):
+    """An iOS-style modal popup along the window's foot, often holding a CupertinoPicker
+    or a CupertinoActionSheet.
+
+    Properties:
+        open (bool): Shows the sheet; the client sets it back to false when the sheet
+            closes by itself. Default False.
+        content (control): What the sheet shows (required, and visible).
+        dismissible (bool): A press on the scrim, or a drag down when draggable, closes
+            it. Default True.
+        fullscreen (bool): The sheet fills the window; size_constraints are not used.
+            Default False.
+        scrollable (bool): The sheet may be as tall as the window, instead of 9/16 of
+            it. Default False.
+        draggable (bool): A drag down closes it. Default False.
+        show_drag_handle (bool): A handle along its top, to drag it down by (the
+            theme's by default).
+        use_safe_area (bool): Keeps the sheet out of the window's system areas. Default
+            True.
+        maintain_bottom_view_insets_padding (bool): Pads the content by the on-screen
+            keyboard's height. Default True.
+        bgcolor (colour): The sheet's colour (the theme's by default).
+        barrier_color (colour): The scrim's colour (the theme's by default).
+        elevation (number): Shadow depth (the theme's by default).
+        shape (outlined shape): The sheet's outline (the top corners rounded by 28 by
+            default).
+        size_constraints (size constraints): The sheet's size limits (at most 640 wide
+            by default).
+        clip_behavior (ClipBehavior): How the content is clipped to the sheet (not by
+            default).
+        animation_style (any value): How the sheet slides in and out: curve,
+            reverse_curve, duration, reverse_duration.
+        height (number): The popup's height (its content's by default).
+        padding (insets): Space round the content.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+    Events:
+        on_dismiss: The sheet closed; `open` is already false.
+    """
+
+    _type = 'CupertinoBottomSheet'
+    _properties = frozenset(['animation_style', 'barrier_color', 'bgcolor', 'clip_behavior', 'content', 'disabled', 'dismissible', 'draggable', 'elevation', 'fullscreen', 'height', 'key', 'maintain_bottom_view_insets_padding', 'open', 'padding', 'scrollable', 'shape', 'show_drag_handle', 'size_constraints', 'use_safe_area', 'visible'])
+    _events = frozenset(['dismiss'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'Control',
+        'open': 'bool',
+        'dismissible': 'bool',
+        'fullscreen': 'bool',
+        'scrollable': 'bool',
+        'draggable': 'bool',
+        'show_drag_handle': 'bool',
+        'use_safe_area': 'bool',
+        'maintain_bottom_view_insets_padding': 'bool',
+        'bgcolor': 'ColorValue',
+        'barrier_color': 'ColorValue',
+        'elevation': 'float',
+        'shape': 'Mapping[str, Any]',
+        'size_constraints': 'Mapping[str, Any]',
+        'clip_behavior': 'ClipBehavior | str',
+        'animation_style': 'Any',
+        'height': 'float',
+        'padding': 'InsetsValue',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'on_dismiss': 'EventHandler',
+    }
+
+
+class CupertinoActionSheet(Control):
+    """An iOS-style action sheet: a title and message over a block of actions, and a
+    cancel button apart below them.
+
+    Properties:
+        title (text or control): The heading: a text or a control.
+        message (text or control): A line under the heading: a text or a control.
+        actions (list of controls): The choices, CupertinoActionSheetAction usually,
+            one under the other.
+        cancel (control): The cancel button, in a block of its own under the actions.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+    Events:
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+    """
+
+    _type = 'CupertinoActionSheet'
+    _properties = frozenset(['actions', 'align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'badge', 'bottom', 'cancel', 'col', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'key', 'left', 'margin', 'message', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'title', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'size_change'])
+    _child_lists = ('actions',)
+    _positional = ('title', 'message', 'actions', 'cancel')
+    _hints = {
+        'title': 'str | Control',
+        'message': 'str | Control',
+        'actions': 'Sequence[Control]',
+        'cancel': 'Control',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+    }
+
+
+class CupertinoActionSheetAction(Focusable, Control):
+    """One choice of a CupertinoActionSheet: a row with its label in the accent colour,
+    bold when default, red when it destroys.
+
+    Properties:
+        content (text or control): The label: a text or a control.
+        is_default_action (bool): The action taken by default: its label is bold.
+            Default False.
+        is_destructive_action (bool): An action that destroys or deletes: its label is
+            red. Default False.
+        mouse_cursor (mouse cursor): The pointer's shape over the action.
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+        width (number): Fixed width in logical pixels.
+        height (number): Fixed height in logical pixels.
+        animate_size (implicit animation): Animates size changes.
+        rotate (rotation): Radians clockwise, or {"angle", "alignment"}.
+        animate_rotation (implicit animation): Animates rotation changes.
+        scale (scale): A factor, or {"scale", "scale_x", "scale_y", "alignment"}.
+        animate_scale (implicit animation): Animates scale changes.
+        offset (offset in fractions of the size): A shift by fractions of the control's
+            own size: [x, y] or {"x", "y"}.
+        animate_offset (implicit animation): Animates offset changes.
+        flip (flip): Mirrors the control: {"flip_x", "flip_y"}.
+        transform (transform): A matrix transform record.
+        aspect_ratio (number): Width divided by height.
+        align (alignment): Where the control sits in the space it is given.
+        animate_align (implicit animation): Animates alignment changes.
+        margin (insets): Space around the control.
+        animate_margin (implicit animation): Animates margin changes.
+        left (number): Distance from the left edge inside a Stack or the page overlay.
+        top (number): Distance from the top edge inside a Stack or the page overlay.
+        right (number): Distance from the right edge inside a Stack or the page
+            overlay.
+        bottom (number): Distance from the bottom edge inside a Stack or the page
+            overlay.
+        animate_position (implicit animation): Animates position changes.
+        col (number or map by breakpoint): Inside a ResponsiveRow: the columns it spans
+            (12), or a map by breakpoint name.
+        badge (badge): A text, or a Badge drawn over the control's corner.
+        size_change_interval (int): Milliseconds between size_change events at most.
+            Default 10.
+        autofocus (bool): Takes the keyboard focus when first shown. Default False.
+    Events:
+        on_click: The action was pressed.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+        on_size_change (record): The rendered size changed: {"w": width, "h": height}.
+        on_focus: The control gained the keyboard focus.
+        on_blur: The control lost the keyboard focus.
+    """
+
+    _type = 'CupertinoActionSheetAction'
+    _properties = frozenset(['align', 'animate_align', 'animate_margin', 'animate_offset', 'animate_opacity', 'animate_position', 'animate_rotation', 'animate_scale', 'animate_size', 'aspect_ratio', 'autofocus', 'badge', 'bottom', 'col', 'content', 'disabled', 'expand', 'expand_loose', 'flip', 'height', 'is_default_action', 'is_destructive_action', 'key', 'left', 'margin', 'mouse_cursor', 'offset', 'opacity', 'right', 'rotate', 'rtl', 'scale', 'size_change_interval', 'tooltip', 'top', 'transform', 'visible', 'width'])
+    _events = frozenset(['animation_end', 'blur', 'click', 'focus', 'size_change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'str | Control',
+        'is_default_action': 'bool',
+        'is_destructive_action': 'bool',
+        'mouse_cursor': 'str',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'width': 'float',
+        'height': 'float',
+        'animate_size': 'AnimationValue',
+        'rotate': 'RotationValue',
+        'animate_rotation': 'AnimationValue',
+        'scale': 'ScaleValue',
+        'animate_scale': 'AnimationValue',
+        'offset': 'OffsetValue',
+        'animate_offset': 'AnimationValue',
+        'flip': 'Mapping[str, Any]',
+        'transform': 'Mapping[str, Any]',
+        'aspect_ratio': 'float',
+        'align': 'AlignmentValue',
+        'animate_align': 'AnimationValue',
+        'margin': 'InsetsValue',
+        'animate_margin': 'AnimationValue',
+        'left': 'float',
+        'top': 'float',
+        'right': 'float',
+        'bottom': 'float',
+        'animate_position': 'AnimationValue',
+        'col': 'ResponsiveNumber',
+        'badge': 'BadgeValue',
+        'size_change_interval': 'int',
+        'autofocus': 'bool',
+        'on_click': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+        'on_size_change': 'EventHandler',
+        'on_focus': 'EventHandler',
+        'on_blur': 'EventHandler',
     }

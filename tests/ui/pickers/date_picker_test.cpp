@@ -14,7 +14,8 @@ class DatePickerTest : public PickerFixture {
 protected:
     // 5 March 2024 chosen, March 2024 to the end of 2024 allowed, in en_US.
     void showMarch(const std::string& more = "") {
-        showPicker("DatePicker", R"("locale": {"language_code": "en", "country_code": "US"})" + more,
+        showPicker("DatePicker",
+                   R"("locale": {"language_code": "en", "country_code": "US"})" + more,
                    Map{{"value", day(2024, 3, 5)},
                        {"first_date", day(2024, 3, 1)},
                        {"last_date", day(2024, 12, 31)},
@@ -66,13 +67,16 @@ TEST_F(DatePickerTest, DaysOutsideTheAllowedOnesTakeNoClicks) {
     clickIn(c, c->previousRect().center());
     key(Qt::Key_Escape);
     waitFade();
-    EXPECT_EQ(sent->traffic(20, "value"), (std::vector<std::string>{"value=" + text(day(2024, 3, 5)), "dismiss=true"}));
+    EXPECT_EQ(sent->traffic(20, "value"),
+              (std::vector<std::string>{"value=" + text(day(2024, 3, 5)), "dismiss=true"}));
 }
 
 TEST_F(DatePickerTest, EveryWayOfCancellingKeepsTheValueAndSendsOnlyDismiss) {
     enum class Way { CancelButton, Escape, Barrier, Program };
-    const std::pair<const char*, Way> ways[] = {
-        {"cancel", Way::CancelButton}, {"escape", Way::Escape}, {"barrier", Way::Barrier}, {"program", Way::Program}};
+    const std::pair<const char*, Way> ways[] = {{"cancel", Way::CancelButton},
+                                                {"escape", Way::Escape},
+                                                {"barrier", Way::Barrier},
+                                                {"program", Way::Program}};
     showMarch();
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
@@ -80,17 +84,26 @@ TEST_F(DatePickerTest, EveryWayOfCancellingKeepsTheValueAndSendsOnlyDismiss) {
         open();
         clickDay(QDate(2024, 3, 9));  // chosen, then abandoned
         switch (way) {
-            case Way::CancelButton: press("Cancel"); break;
-            case Way::Escape: key(Qt::Key_Escape); break;
-            case Way::Barrier: click(QPointF(10, 590)); break;
-            case Way::Program: change(20, R"({"open": false})"); break;
+            case Way::CancelButton:
+                press("Cancel");
+                break;
+            case Way::Escape:
+                key(Qt::Key_Escape);
+                break;
+            case Way::Barrier:
+                click(QPointF(10, 590));
+                break;
+            case Way::Program:
+                change(20, R"({"open": false})");
+                break;
         }
         waitFade();
         EXPECT_FALSE(calendar());
         EXPECT_TRUE(sent->eventsOf(20, "change").empty());
         EXPECT_EQ(sent->traffic(20, "value"),
                   (std::vector<std::string>{"value=" + text(day(2024, 3, 5)), "dismiss=true"}));
-        EXPECT_EQ(sent->traffic(20, "open"), (std::vector<std::string>{"open=false", "dismiss=true"}));
+        EXPECT_EQ(sent->traffic(20, "open"),
+                  (std::vector<std::string>{"open=false", "dismiss=true"}));
     }
 }
 
@@ -149,17 +162,30 @@ TEST_F(DatePickerTest, TypedDatesAreReadInTheLocalesShortFormat) {
         QDate chosen;
     };
     const Case cases[] = {
-        {"us_order", R"({"language_code": "en", "country_code": "US"})", "4/2/2024", nullptr, QDate(2024, 4, 2)},
-        {"british_order", R"({"language_code": "en", "country_code": "GB"})", "04/02/2024", nullptr, QDate(2024, 2, 4)},
-        {"german_order", R"({"language_code": "de", "country_code": "DE"})", "14.03.2024", nullptr, QDate(2024, 3, 14)},
-        {"bad_format", R"({"language_code": "en", "country_code": "US"})", "14/14/2024", "Invalid format.", {}},
-        {"out_of_range", R"({"language_code": "en", "country_code": "US"})", "1/1/2025", "Out of range.", {}},
+        {"us_order", R"({"language_code": "en", "country_code": "US"})", "4/2/2024", nullptr,
+         QDate(2024, 4, 2)},
+        {"british_order", R"({"language_code": "en", "country_code": "GB"})", "04/02/2024", nullptr,
+         QDate(2024, 2, 4)},
+        {"german_order", R"({"language_code": "de", "country_code": "DE"})", "14.03.2024", nullptr,
+         QDate(2024, 3, 14)},
+        {"bad_format",
+         R"({"language_code": "en", "country_code": "US"})",
+         "14/14/2024",
+         "Invalid format.",
+         {}},
+        {"out_of_range",
+         R"({"language_code": "en", "country_code": "US"})",
+         "1/1/2025",
+         "Out of range.",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent->messages.clear();
         showPicker("DatePicker", std::string(R"("entry_mode": "input", "locale": )") + c.locale,
-                   Map{{"value", day(2024, 3, 5)}, {"first_date", day(2024, 1, 1)}, {"last_date", day(2024, 12, 31)}});
+                   Map{{"value", day(2024, 3, 5)},
+                       {"first_date", day(2024, 1, 1)},
+                       {"last_date", day(2024, 12, 31)}});
         open();
         EXPECT_TRUE(showsText("Enter Date"));
         replaceText(c.typed);
@@ -183,12 +209,15 @@ TEST_F(DatePickerTest, TheSwitchStoresTheEntryModeBeforeTellingTheProgram) {
     open();
     EXPECT_TRUE(calendar());
     // The pencil is the only button in the header: the one left of OK's row is not it.
-    const auto pencils = items([](QQuickItem* i) { return i->property("text").toString().isEmpty() && i->inherits("QQuickAbstractButton"); });
+    const auto pencils = items([](QQuickItem* i) {
+        return i->property("text").toString().isEmpty() && i->inherits("QQuickAbstractButton");
+    });
     ASSERT_FALSE(pencils.empty());
     QQuickItem* pencil = pencils.front();
     click(pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2)));
-    EXPECT_EQ(sent->traffic(20, "entry_mode"),
-              (std::vector<std::string>{"entry_mode=input", "entry_mode_change={entry_mode: input}"}));
+    EXPECT_EQ(
+        sent->traffic(20, "entry_mode"),
+        (std::vector<std::string>{"entry_mode=input", "entry_mode_change={entry_mode: input}"}));
     EXPECT_FALSE(calendar());
     EXPECT_TRUE(showsText("03/05/2024")) << "the field starts with the day chosen";
     shot("date_picker_input");
@@ -206,11 +235,13 @@ TEST_F(DatePickerTest, TheLocaleDecidesTheFirstDayOfTheWeekAndTheHeader) {
     const Case cases[] = {
         {R"({"language_code": "en", "country_code": "US"})", 5, "Tue, Mar 5"},
         {R"({"language_code": "en", "country_code": "GB"})", 4, "Tue, 5 Mar"},
-        {R"({"language_code": "de", "country_code": "DE"})", 4, QString::fromUtf8("Di., 5. M\u00e4rz")},
+        {R"({"language_code": "de", "country_code": "DE"})", 4,
+         QString::fromUtf8("Di., 5. M\u00e4rz")},
     };
     for (const auto& [locale, column, headline] : cases) {
         SCOPED_TRACE(locale);
-        showPicker("DatePicker", std::string(R"("locale": )") + locale, Map{{"value", day(2024, 3, 5)}});
+        showPicker("DatePicker", std::string(R"("locale": )") + locale,
+                   Map{{"value", day(2024, 3, 5)}});
         open();
         CalendarItem* c = calendar();
         ASSERT_TRUE(c);

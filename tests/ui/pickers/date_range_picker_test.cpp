@@ -11,7 +11,8 @@ namespace {
 class DateRangePickerTest : public PickerFixture {
 protected:
     void showRange(const std::string& more = "") {
-        showPicker("DateRangePicker", R"("locale": {"language_code": "en", "country_code": "US"})" + more,
+        showPicker("DateRangePicker",
+                   R"("locale": {"language_code": "en", "country_code": "US"})" + more,
                    Map{{"start_value", day(2024, 3, 5)},
                        {"end_value", day(2024, 3, 7)},
                        {"first_date", day(2024, 1, 1)},
@@ -74,7 +75,8 @@ TEST_F(DateRangePickerTest, TypedRangesAreCheckedBeforeSaving) {
     key(Qt::Key_Return);
     waitFade();
     EXPECT_EQ(sent->traffic(20, "end_value"),
-              (std::vector<std::string>{"end_value=" + text(day(2024, 3, 22)), "change=null", "dismiss=false"}));
+              (std::vector<std::string>{"end_value=" + text(day(2024, 3, 22)), "change=null",
+                                        "dismiss=false"}));
     EXPECT_EQ(sent->traffic(20, "start_value").front(), "start_value=" + text(day(2024, 3, 20)));
 }
 

@@ -20,8 +20,10 @@ protected:
     void showPicker(const std::string& type, const std::string& props, const Map& values = {}) {
         change(1, R"({"_overlay": {"_c": "Overlay", "_i": 8, "controls": []},
                       "_dialogs": {"_c": "Dialogs", "_i": 9, "controls": [
-            {"_c": ")" + type + R"(", "_i": 20, "on_change": true, "on_dismiss": true,
-             "on_entry_mode_change": true)" + (props.empty() ? "" : ", ") + props + "}]}}");
+            {"_c": ")" +
+                      type + R"(", "_i": 20, "on_change": true, "on_dismiss": true,
+             "on_entry_mode_change": true)" +
+                      (props.empty() ? "" : ", ") + props + "}]}}");
         if (!values.empty()) session().controlIndex().get(20)->update(values, true);
         showInView(R"([{"_c": "FilledButton", "_i": 4, "content": "Pay"}])", R"("padding": 20)");
     }
@@ -40,7 +42,8 @@ protected:
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible()) return;
             if (test(item)) found.push_back(item);
-            for (QQuickItem* child : item->childItems()) walk(child);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
         };
         walk(window->contentItem());
         return found;
@@ -51,18 +54,23 @@ protected:
         return all.empty() ? nullptr : static_cast<T*>(all.front());
     }
     bool showsText(const QString& text) const {
-        return !items([&](QQuickItem* i) { return i->property("text").toString() == text; }).empty();
+        return !items([&](QQuickItem* i) {
+                    return i->property("text").toString() == text;
+                }).empty();
     }
     // Presses the button (or anything) that shows that text.
     void press(const QString& text) {
-        const auto all = items([&](QQuickItem* i) { return i->property("text").toString() == text; });
+        const auto all =
+            items([&](QQuickItem* i) { return i->property("text").toString() == text; });
         ASSERT_FALSE(all.empty()) << text.toStdString();
         QQuickItem* item = all.front();
         click(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
     }
     void clickIn(QQuickItem* item, QPointF local) { click(item->mapToScene(local)); }
     void type(const QString& text) {
-        for (QChar c : text) key(int(c.toUpper().unicode()), Qt::NoModifier, QString(c));  // ASCII keys are their codes
+        for (QChar c : text)
+            key(int(c.toUpper().unicode()), Qt::NoModifier,
+                QString(c));  // ASCII keys are their codes
     }
     void replaceText(const QString& text) {
         key(Qt::Key_A, Qt::ControlModifier);

@@ -38,8 +38,16 @@ TEST_F(TimePickerTest, TheDialSetsTheHourThenTheMinute) {
         {"h24", R"("hour_format": "h24")", Unit::Hours24, 19, {19, 30}},
         {"h24_morning", R"("hour_format": "h24")", Unit::Hours24, 7, {7, 30}},
         // The locale's own form: British times have no AM and PM.
-        {"system_gb", R"("locale": {"language_code": "en", "country_code": "GB"})", Unit::Hours24, 19, {19, 30}},
-        {"system_us", R"("locale": {"language_code": "en", "country_code": "US"})", Unit::Hours12, 3, {15, 30}},
+        {"system_gb",
+         R"("locale": {"language_code": "en", "country_code": "GB"})",
+         Unit::Hours24,
+         19,
+         {19, 30}},
+        {"system_us",
+         R"("locale": {"language_code": "en", "country_code": "US"})",
+         Unit::Hours12,
+         3,
+         {15, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +56,8 @@ TEST_F(TimePickerTest, TheDialSetsTheHourThenTheMinute) {
         open();
         ASSERT_TRUE(dial());
         EXPECT_EQ(dial()->unit(), c.hours);
-        EXPECT_EQ(find<TimeSelectorItem>()->naturalWidth() > 250, c.hours == Unit::Hours12) << "AM and PM shown";
+        EXPECT_EQ(find<TimeSelectorItem>()->naturalWidth() > 250, c.hours == Unit::Hours12)
+            << "AM and PM shown";
         if (c.hours == Unit::Hours12 || c.hour == 19) shot(c.name);
         clickDial(c.hours, c.hour);
         EXPECT_EQ(dial()->unit(), Unit::Minutes) << "the release goes on to the minutes";
@@ -56,9 +65,11 @@ TEST_F(TimePickerTest, TheDialSetsTheHourThenTheMinute) {
         press("OK");
         waitFade();
         const std::string chosen = Value(c.chosen).toString();
-        EXPECT_EQ(sent->traffic(20, "value"),
-                  (std::vector<std::string>{"value=" + chosen, "change=" + chosen, "dismiss=false"}));
-        EXPECT_EQ(sent->traffic(20, "open"), (std::vector<std::string>{"open=false", "change=" + chosen, "dismiss=false"}));
+        EXPECT_EQ(
+            sent->traffic(20, "value"),
+            (std::vector<std::string>{"value=" + chosen, "change=" + chosen, "dismiss=false"}));
+        EXPECT_EQ(sent->traffic(20, "open"),
+                  (std::vector<std::string>{"open=false", "change=" + chosen, "dismiss=false"}));
     }
 }
 
@@ -91,8 +102,10 @@ TEST_F(TimePickerTest, TypedTimesAreCheckedBeforeTheyAreChosen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent->messages.clear();
-        showTime(std::string(R"("entry_mode": "input", "error_invalid_text": "Not a time", "hour_format": ")") +
-                 c.format + "\"");
+        showTime(
+            std::string(
+                R"("entry_mode": "input", "error_invalid_text": "Not a time", "hour_format": ")") +
+            c.format + "\"");
         open();
         EXPECT_FALSE(dial());
         replaceText(c.hour);
@@ -110,20 +123,23 @@ TEST_F(TimePickerTest, TypedTimesAreCheckedBeforeTheyAreChosen) {
         key(Qt::Key_Escape);
         waitFade();
         EXPECT_EQ(sent->traffic(20, "value"),
-                  (std::vector<std::string>{"value=" + Value(TimeOfDay{14, 5}).toString(), "dismiss=true"}));
+                  (std::vector<std::string>{"value=" + Value(TimeOfDay{14, 5}).toString(),
+                                            "dismiss=true"}));
     }
 }
 
 // A time of day that is no time opens the dial on the time now, and a
 // cancel hands the program's value back as it was.
 TEST_F(TimePickerTest, ATimeOutOfRangeIsKeptAsSentWhenCancelled) {
-    showPicker("TimePicker", R"("hour_format": "nonsense")", Map{{"value", Value(TimeOfDay{25, 99})}});
+    showPicker("TimePicker", R"("hour_format": "nonsense")",
+               Map{{"value", Value(TimeOfDay{25, 99})}});
     open();
     ASSERT_TRUE(dial());
     key(Qt::Key_Escape);
     waitFade();
-    EXPECT_EQ(sent->traffic(20, "value"),
-              (std::vector<std::string>{"value=" + Value(TimeOfDay{25, 99}).toString(), "dismiss=true"}));
+    EXPECT_EQ(
+        sent->traffic(20, "value"),
+        (std::vector<std::string>{"value=" + Value(TimeOfDay{25, 99}).toString(), "dismiss=true"}));
 }
 
 // A drag round the face follows the pointer; letting go goes on to the minutes.
@@ -133,7 +149,8 @@ TEST_F(TimePickerTest, ADragRoundTheDialFollowsThePointer) {
     open();
     ClockDialItem* d = dial();
     ASSERT_TRUE(d);
-    drag(*window, d->mapToScene(d->pointFor(Unit::Hours12, 2)), d->mapToScene(d->pointFor(Unit::Hours12, 5)));
+    drag(*window, d->mapToScene(d->pointFor(Unit::Hours12, 2)),
+         d->mapToScene(d->pointFor(Unit::Hours12, 5)));
     settle();
     EXPECT_EQ(d->unit(), Unit::Minutes);
     press("OK");
