@@ -168,7 +168,7 @@ void ReorderableListViewControl::itemsPlaced(const Frame& frame, const ViewportI
         slot.setOffset(at);
         if (QQuickItem* icon = slot.item()) {
             icon->setZ(3);
-            const QRectF rect = contentItem()->mapRectToScene(QRectF(at.x, at.y, kHandleSize, kHandleSize));
+            const QRectF rect(at.x, at.y, kHandleSize, kHandleSize);
             handleRects_.push_back(rect.adjusted(-kHandleReach, -kHandleReach, kHandleReach, kHandleReach));
             handleItems_.push_back(k);
         }
@@ -179,12 +179,13 @@ void ReorderableListViewControl::itemsPlaced(const Frame& frame, const ViewportI
 
 int ReorderableListViewControl::itemAt(QPointF scene, bool handleOnly) const {
     if (drag_ || control()->disabled()) return -1;
+    // Outside the view (scrolled away or clipped) nothing is pressed.
+    if (!viewportItem()->contains(viewportItem()->mapFromScene(scene))) return -1;
     if (handleOnly) {
+        const QPointF inContent = contentItem()->mapFromScene(scene);
         for (size_t i = 0; i < handleRects_.size(); ++i)
-            if (handleRects_[i].contains(scene)) return handleItems_[i];
+            if (handleRects_[i].contains(inContent)) return handleItems_[i];
     }
-    const QPointF inView = viewportItem()->mapFromScene(scene);
-    if (!viewportItem()->contains(inView)) return -1;
     const int count = int(order_.size());
     for (const ItemPlacement& place : placed_) {
         const int k = place.index - first_;

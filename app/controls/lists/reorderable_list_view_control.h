@@ -75,7 +75,7 @@ private:
     std::unique_ptr<QTimer> scroller_;
     DecorationItem* lift_;
     std::vector<std::unique_ptr<ContentSlot>> handles_;
-    std::vector<QRectF> handleRects_;  // scene rectangles by handle, for presses
+    std::vector<QRectF> handleRects_;  // in the content's coordinates, for presses
     std::vector<int> handleItems_;     // the item of each handle
     ListViewport viewport_;
     Color handleColor_;
