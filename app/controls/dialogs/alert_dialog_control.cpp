@@ -2,17 +2,16 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <algorithm>
 #include <limits>
 
 #include "controls/core/build_context.h"
 #include "controls/core/control_host.h"
+#include "controls/dialogs/cupertino_colors.h"
+#include "controls/dialogs/modal_handshake.h"
 #include "controls/dialogs/modal_route.h"
-#include "controls/dialogs/open_flags.h"
 #include "controls/paint/decoration_item.h"
 #include "layout/box_constraints.h"
-#include "utils/debug_log.h"
 #include "utils/theme/component_defaults.h"
 
 namespace zuna {
@@ -26,7 +25,6 @@ constexpr double kIconSize = 24;
 constexpr double kCupertinoWidth = 270;
 constexpr double kCupertinoRadius = 14;
 constexpr double kCellHeight = 44;
-constexpr Color kCupertinoBarrier = Color::fromArgb(0x33000000);
 
 const char* const kNothingToDisplay =
     "AlertDialog has nothing to display. Provide at minimum one of the following: title, content, actions.";
@@ -40,56 +38,37 @@ AlertDialogControl::AlertDialogControl(ControlPtr control, const BuildContext& c
       route_(std::make_unique<ModalRoute>()),
       panel_(new QQuickItem(route_->surface())),
       surface_(new DecorationItem(panel_)),
-      outline_(new DecorationItem(panel_)) {
+      outline_(new DecorationItem(panel_)),
+      handshake_(std::make_unique<ModalHandshake>(*this, *route_, "AlertDialog", [this] { showRoute(); })) {
     surface_->setZ(-1);
     outline_->setZ(1);
     // Escape and, unless modal, a press outside close the dialog.
     route_->onDismissRequest = [this] { route_->close(); };
     route_->onResized = [this] { placeDialog(); };
-    route_->onClosed = [this] { closed(); };
 }
 
-AlertDialogControl::~AlertDialogControl() {
-    route_->onClosed = nullptr;
-}
+AlertDialogControl::~AlertDialogControl() = default;
 
 QQuickItem* AlertDialogControl::item() const {
     return root_.get();
 }
 
-bool AlertDialogControl::shown() const {
-    return openFlag(*control(), "_open");
-}
-
-void AlertDialogControl::setShown(bool shown) {
-    setLocalOpenFlag(*control(), "_open", shown);
-}
-
 void AlertDialogControl::apply() {
     const AlertDialogProps& p = props();
     look_ = resolveLook();
-    if (p.open && !shown()) {
-        if (p.title.isNil() && !p.content && p.actions.empty()) {
-            error_.show(*this, root_.get(), kNothingToDisplay);
-            markNeedsLayout();
-            return;
-        }
-        setShown(true);
-        // Shown once the frame that built it is over, as a route of its own.
-        QTimer::singleShot(0, route_.get(), [this] { showRoute(); });
-    } else if (!p.open && shown()) {
-        setShown(false);
-        QTimer::singleShot(0, route_.get(), [this] { route_->close(); });
+    if (handshake_->opening(p.open) && p.title.isNil() && !p.content && p.actions.empty()) {
+        error_.show(*this, root_.get(), kNothingToDisplay);
+        markNeedsLayout();
+        return;
     }
+    handshake_->follow(p.open);
     error_.clear();
     route_->setDismissible(!p.modal);
-    if (shown()) buildParts();
+    if (handshake_->shown()) buildParts();
     markNeedsLayout();
 }
 
 void AlertDialogControl::showRoute() {
-    // Closed again (or never placed in a window) before the frame ended.
-    if (!shown() || route_->isOpen()) return;
     if (!route_->open(root_->window(), {look_.barrier, !props().modal})) return;
     buildParts();
     placeDialog();
@@ -129,7 +108,7 @@ AlertDialogControl::Look AlertDialogControl::resolveLook() const {
         look.surface.elevation = 0;
         look.surface.shape = OutlinedBorder{};
         look.surface.shape.radius = BorderRadius::all(Radius::circular(kCupertinoRadius));
-        look.barrier = p.barrierColor.value_or(kCupertinoBarrier);
+        look.barrier = p.barrierColor.value_or(cupertino::kBarrier);
         look.titleStyle = TextStyle{};
         look.titleStyle.fontSize = 17;
         look.titleStyle.fontWeight = 600;
@@ -139,7 +118,7 @@ AlertDialogControl::Look AlertDialogControl::resolveLook() const {
         look.contentStyle.color = label;
         look.titlePadding = EdgeInsets{16, 20, 16, p.content ? 2.0 : 20.0};
         look.contentPadding = EdgeInsets{16, title ? 2.0 : 20.0, 16, 20};
-        look.hairline = dark ? Color::fromArgb(0x99545458) : Color::fromArgb(0x5c3c3c43);
+        look.hairline = cupertino::hairline(dark);
     }
     return look;
 }
@@ -302,14 +281,6 @@ double AlertDialogControl::placeActionCells(double width, double y) {
         y += kCellHeight;
     }
     return y;
-}
-
-// The route has finished closing, whatever closed it.
-void AlertDialogControl::closed() {
-    debugLog("Dismissing AlertDialog(" + std::to_string(control()->id()) + ")");
-    setShown(false);
-    control()->updateProperties(Map{{"open", Value(false)}}, true, true);
-    control()->triggerEvent("dismiss");
 }
 
 }  // namespace zuna

@@ -15,6 +15,7 @@ class QQuickItem;
 namespace zuna {
 
 class DecorationItem;
+class ModalHandshake;
 class ModalRoute;
 
 enum class DialogDesign { Material, Cupertino };
@@ -22,9 +23,9 @@ enum class DialogDesign { Material, Cupertino };
 // "AlertDialog": takes no room where it stands; while "open" it shows its
 // icon, title, content and actions on a Material surface over the page, on
 // a modal route. "CupertinoAlertDialog" is the same on iOS's alert: 270
-// wide, centred texts, its actions in cells split by hairlines. "_open" records locally what is shown, so that a rebuild
-// with the same wish does nothing; a dialog that closes by itself (Escape,
-// a press outside) writes "open" back as false, then sends "dismiss".
+// wide, centred texts, its actions in cells split by hairlines. It follows
+// the modal open handshake: a dialog that closes by itself (Escape, a press
+// outside) writes "open" back as false, then sends "dismiss".
 class AlertDialogControl final : public DeclaredElement<AlertDialogProps> {
 public:
     AlertDialogControl(ControlPtr control, const BuildContext& context, DialogDesign design);
@@ -50,15 +51,12 @@ private:
         Color hairline;  // between an iOS alert's action cells
     };
     Look resolveLook() const;
-    bool shown() const;
-    void setShown(bool shown);
     void showRoute();
     void buildParts();
     void placeDialog();
     // The actions from y down in cells split by hairlines; returns their foot.
     double placeActionCells(double width, double y);
     DecorationItem* hairline(size_t i);
-    void closed();
 
     DialogDesign design_;
     std::unique_ptr<QQuickItem> root_;
@@ -72,6 +70,7 @@ private:
     ErrorSlot error_;
     std::vector<DecorationItem*> hairlines_;
     Look look_;
+    std::unique_ptr<ModalHandshake> handshake_;
 };
 
 }  // namespace zuna

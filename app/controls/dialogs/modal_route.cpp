@@ -14,7 +14,6 @@ namespace zuna {
 namespace {
 
 constexpr int kFadeInMs = 150;
-constexpr int kFadeOutMs = 75;
 // Above the page and its overlay, under the menus a dialog may open.
 constexpr double kRouteZ = 1e7;
 
@@ -84,6 +83,7 @@ ModalRoute::~ModalRoute() {
     onClosed = nullptr;
     onDismissRequest = nullptr;
     onResized = nullptr;
+    onClosing = nullptr;
     fade_->stop();
     if (isOpen() || closing_) finishClosing();
 }
@@ -154,8 +154,10 @@ void ModalRoute::close() {
     fade_->stop();
     fade_->setStartValue(layer_->opacity());
     fade_->setEndValue(0.0);
-    fade_->setDuration(kFadeOutMs);
+    fade_->setDuration(options_.fadeOutMs);
     fade_->setEasingCurve(QEasingCurve::InCubic);
+    // Before the fade starts: a fade of no time ends the route at once.
+    if (onClosing) onClosing();
     fade_->start();
 }
 

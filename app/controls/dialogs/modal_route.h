@@ -32,6 +32,7 @@ public:
     struct Options {
         Color barrier;
         bool dismissible = true;  // a press on the barrier asks to dismiss
+        int fadeOutMs = 75;       // a sheet takes longer: it slides away meanwhile
     };
 
     ModalRoute();
@@ -52,6 +53,8 @@ public:
     std::function<void()> onDismissRequest;
     // The window, and so the surface, changed size.
     std::function<void()> onResized;
+    // Closing has begun, whatever closed it: a sheet slides away meanwhile.
+    std::function<void()> onClosing;
     // The closing fade has ended; the surface is hidden.
     std::function<void()> onClosed;
 

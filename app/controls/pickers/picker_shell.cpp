@@ -3,12 +3,11 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <algorithm>
 
 #include "controls/core/element.h"
+#include "controls/dialogs/modal_handshake.h"
 #include "controls/dialogs/modal_route.h"
-#include "controls/dialogs/open_flags.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/material_surface.h"
 #include "picker_button.h"
@@ -67,12 +66,11 @@ PickerShell::PickerShell(const Element& owner)
     confirm_->onPress = [this] { confirm(); };
     route_->onDismissRequest = [this] { cancel(); };
     route_->onResized = [this] { place(); };
-    route_->onClosed = [this] { closed(); };
+    handshake_ = std::make_unique<ModalHandshake>(
+        owner, *route_, owner.control()->type(), [this] { showRoute(); }, [this] { closed(); });
 }
 
-PickerShell::~PickerShell() {
-    route_->onClosed = nullptr;
-}
+PickerShell::~PickerShell() = default;
 
 QQuickItem* PickerShell::item() const {
     return root_.get();
@@ -83,30 +81,19 @@ QQuickItem* PickerShell::panel() const {
 }
 
 bool PickerShell::shown() const {
-    return openFlag(*owner_.control(), "_open");
+    return handshake_->shown();
 }
 
 bool PickerShell::isOpen() const {
     return route_->isOpen();
 }
 
-void PickerShell::setShown(bool shown) {
-    setLocalOpenFlag(*owner_.control(), "_open", shown);
-}
-
 void PickerShell::apply(const Settings& settings) {
     settings_ = settings;
-    if (settings.open && !shown()) {
-        setShown(true);
-        // Shown once the frame that built it is over, as a route of its own.
-        QTimer::singleShot(0, route_.get(), [this] { showRoute(); });
-    } else if (!settings.open && shown()) {
-        setShown(false);
-        // Closed by the program: nothing was chosen, unless the user had
-        // already chosen and the dialog is fading out.
-        if (route_->isOpen()) chosen_ = false;
-        QTimer::singleShot(0, route_.get(), [this] { route_->close(); });
-    }
+    // Closed by the program: nothing was chosen, unless the user had
+    // already chosen and the dialog is fading out.
+    if (!settings.open && shown() && route_->isOpen()) chosen_ = false;
+    handshake_->follow(settings.open);
     route_->setDismissible(!settings.modal);
     for (PickerButton* button : {foot_.get(), cancel_.get(), confirm_.get()})
         button->restyle();
@@ -116,8 +103,6 @@ void PickerShell::apply(const Settings& settings) {
 }
 
 void PickerShell::showRoute() {
-    // Closed again (or never placed in a window) before the frame ended.
-    if (!shown() || route_->isOpen()) return;
     const theme::Theme& t = *owner_.context().theme;
     const theme::DialogTheme d =
         theme::materialDefaults(t, std::type_identity<theme::DialogTheme>{});
@@ -187,7 +172,6 @@ void PickerShell::cancel() {
 }
 
 void PickerShell::closed() {
-    setShown(false);
     const bool chosen = chosen_;
     chosen_ = false;
     if (onClosed) onClosed(chosen);

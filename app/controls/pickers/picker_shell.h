@@ -15,6 +15,7 @@ namespace zuna {
 
 class DecorationItem;
 class Element;
+class ModalHandshake;
 class ModalRoute;
 class PickerButton;
 
@@ -73,7 +74,6 @@ public:
 
 private:
     class KeyPanel;
-    void setShown(bool shown);
     void showRoute();
     void place();
     void closed();
@@ -81,6 +81,7 @@ private:
     const Element& owner_;
     std::unique_ptr<QQuickItem> root_;
     std::unique_ptr<ModalRoute> route_;
+    std::unique_ptr<ModalHandshake> handshake_;  // opens and closes route_
     KeyPanel* panel_;
     DecorationItem* surface_;
     std::unique_ptr<PickerButton> foot_, cancel_, confirm_;
