@@ -22,6 +22,8 @@ from zuna import ContextMenu, PopupMenuButton, PopupMenuItem
 from zuna import MenuBar, MenuItemButton, SubmenuButton
 from zuna import CupertinoContextMenu, CupertinoContextMenuAction
 from zuna import CupertinoDatePicker, CupertinoPicker, CupertinoTimerPicker
+from zuna import BottomSheet, CupertinoActionSheet, CupertinoActionSheetAction, CupertinoBottomSheet
+from zuna import DatePicker, TimePicker
 from zuna.page import View
 
 
@@ -285,6 +287,49 @@ def menus(page):
     return Column([Row([button, card, lifted], spacing=16, wrap=True), said], spacing=8)
 
 
+def pickers_and_sheets(page):
+    """A pick-up date and time for an order, a tip chosen on a bottom sheet
+    and the iOS sheet of receipt actions."""
+    shown = Text("No pick-up time yet", color="onsurfacevariant")
+
+    def picked(e):
+        shown.value = "Pick-up %s at %s" % (day.value.strftime("%d %b %Y") if day.value else "today",
+                                            hour.value.strftime("%H:%M") if hour.value else "now")
+        page.update()
+
+    def tipped(amount):
+        def handler(e):
+            shown.value = "Tip: %s" % amount
+            page.close(tip)
+        return handler
+
+    def receipt(what):
+        def handler(e):
+            shown.value = what
+            page.close(sheet)
+        return handler
+
+    day = DatePicker(on_change=picked)
+    hour = TimePicker(on_change=picked)
+    tip = BottomSheet(Container(Column([
+        Text("Add a tip?", theme_style="titleLarge"),
+        Row([FilledTonalButton(amount, on_click=tipped(amount)) for amount in ("5 %", "10 %", "15 %")], spacing=8),
+        TextButton("No tip", on_click=tipped("none")),
+    ], spacing=16, tight=True), padding=24), show_drag_handle=True)
+    sheet = CupertinoBottomSheet(CupertinoActionSheet(
+        title="Receipt", message="How should the customer get it?",
+        actions=[CupertinoActionSheetAction("Print", is_default_action=True, on_click=receipt("Printed")),
+                 CupertinoActionSheetAction("Email", on_click=receipt("Emailed")),
+                 CupertinoActionSheetAction("Void sale", is_destructive_action=True, on_click=receipt("Voided"))],
+        cancel=CupertinoActionSheetAction("Cancel", on_click=lambda e: page.close(sheet))))
+    return Column([Row([
+        OutlinedButton("Pick-up date", icon=Icons.CALENDAR_MONTH, on_click=lambda e: page.open(day)),
+        OutlinedButton("Pick-up time", icon=Icons.SCHEDULE, on_click=lambda e: page.open(hour)),
+        OutlinedButton("Tip", on_click=lambda e: page.open(tip)),
+        OutlinedButton("Receipt (iOS sheet)", on_click=lambda e: page.open(sheet)),
+    ], spacing=8, wrap=True), shown], spacing=8)
+
+
 def wheels():
     """The iOS-style wheels, inline: a size, a date and a timer."""
     return Row([
@@ -397,6 +442,7 @@ def main(page):
         "Tables": lambda: Column([section("A stock list", tables(page)),
                                   section("Sections and lines", sections_and_lines(page))], spacing=16),
         "Dialogs & menus": lambda: Column([section("Dialogs and messages", dialogs(page)),
+                                           section("Pickers and sheets", pickers_and_sheets(page)),
                                            section("Menus", menus(page)),
                                            section("Wheels", wheels())], spacing=16),
     }
