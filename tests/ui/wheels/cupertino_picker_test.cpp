@@ -41,7 +41,7 @@ TEST_F(CupertinoPickerTest, WheelNotchesAndADragTurnRowsAndSettleOnOne) {
 
     // A drag up by a little more than two rows: the wheel follows and settles on the nearest row.
     sent->messages.clear();
-    drag(*window, middle(), middle() - QPointF(0, 2.3 * kExtent));
+    dragAndHold(middle(), middle() - QPointF(0, 2.3 * kExtent));
     rest();
     EXPECT_NEAR(offset(4), 0, 1);
     EXPECT_EQ(sent->traffic(5, "selected_index"), (Strings{"selected_index=4", "change=4"}));

@@ -36,6 +36,18 @@ protected:
         runFor(std::chrono::milliseconds(800));
         settle();
     }
+    // A mouse drag that stops before it lets go, so that it lets go at rest
+    // whatever the machine's speed (a drag that lets go moving glides on).
+    void dragAndHold(QPointF from, QPointF to) {
+        mouse(*window, QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 6; ++step) {
+            mouse(*window, QEvent::MouseMove, from + (to - from) * step / 6.0);
+            runFor(std::chrono::milliseconds(16));
+        }
+        runFor(std::chrono::milliseconds(200));
+        mouse(*window, QEvent::MouseMove, to);
+        mouse(*window, QEvent::MouseButtonRelease, to);
+    }
     // Properties the program sets, values of any kind.
     void set(int64_t id, const Map& props) {
         session().controlIndex().get(id)->update(props, true);
