@@ -133,9 +133,9 @@ void ReorderableListViewControl::itemsPlaced(const Frame& frame, const ViewportI
         ControlHost* host = itemHost(place.index);
         if (drag_ && k == drag_->from) {
             main = drag_->settling ? settle_.value() : drag_->pointer - drag_->grab;
-            host->setOffset(contentOffset(main, extent, cross));
-            host->item()->setZ(2);
             const Offset at = contentOffset(main, extent, cross);
+            host->setOffset(at);
+            host->item()->setZ(2);
             const Size size = sizeAlong(axis, extent, crossOf(axis, place.size));
             SurfaceLook look;
             look.color = context().theme->scheme(ColorRole::Surface);
