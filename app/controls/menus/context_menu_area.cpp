@@ -3,10 +3,20 @@
 #include <QMouseEvent>
 #include <QQuickWindow>
 
+#include "controls/core/control_host.h"
+#include "layout/box_constraints.h"
+
 namespace zuna {
 namespace {
 constexpr int kLongPressMs = 500;
 }  // namespace
+
+Size ContextMenuArea::layoutOver(ControlHost* content, const BoxConstraints& constraints) {
+    const Size size = content ? content->layout(constraints) : smallest(constraints);
+    if (content) content->setOffset(Offset{0, 0});
+    setSize(QSizeF(size.width, size.height));
+    return size;
+}
 
 ContextMenuArea::ContextMenuArea() {
     setFiltersChildMouseEvents(true);

@@ -5,7 +5,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "layout/layout_box.h"
+
 namespace zuna {
+
+class ControlHost;
 
 // A context menu's area over its content: sees every mouse press on the
 // content before the content does, opening a menu for a button set to open
@@ -19,6 +23,8 @@ public:
     std::function<bool(Qt::MouseButton button, bool longPress, QPointF scene, QPointF global)> onPress;
     // The buttons the area takes itself, where the content takes none.
     void setButtons(Qt::MouseButtons buttons) { setAcceptedMouseButtons(buttons); }
+    // Lays the content out at the origin and covers it; the menu control's size.
+    Size layoutOver(ControlHost* content, const BoxConstraints& constraints);
 
 protected:
     bool childMouseEventFilter(QQuickItem*, QEvent* event) override { return handle(event); }

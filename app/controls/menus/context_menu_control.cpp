@@ -139,11 +139,7 @@ Value ContextMenuControl::eventData(const Opening& opening) const {
 }
 
 Size ContextMenuControl::layout(const BoxConstraints& constraints) {
-    ControlHost* content = content_.get();
-    const Size size = content ? content->layout(constraints) : smallest(constraints);
-    if (content) content->setOffset(Offset{0, 0});
-    area_->setSize(QSizeF(size.width, size.height));
-    return size;
+    return area_->layoutOver(content_.get(), constraints);
 }
 
 double ContextMenuControl::intrinsic(IntrinsicKind kind, double extent) {

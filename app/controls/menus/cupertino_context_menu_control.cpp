@@ -68,11 +68,7 @@ bool CupertinoContextMenuControl::open() {
 }
 
 Size CupertinoContextMenuControl::layout(const BoxConstraints& constraints) {
-    ControlHost* content = content_.get();
-    const Size size = content ? content->layout(constraints) : smallest(constraints);
-    if (content) content->setOffset(Offset{0, 0});
-    area_->setSize(QSizeF(size.width, size.height));
-    return size;
+    return area_->layoutOver(content_.get(), constraints);
 }
 
 double CupertinoContextMenuControl::intrinsic(IntrinsicKind kind, double extent) {

@@ -305,11 +305,7 @@ void CupertinoDatePickerControl::settled(size_t column, int index) {
 }
 
 Size CupertinoDatePickerControl::layout(const BoxConstraints& constraints) {
-    const double width =
-        std::isfinite(constraints.maxWidth) ? constraints.maxWidth : columns_.naturalWidth();
-    const double height =
-        std::isfinite(constraints.maxHeight) ? constraints.maxHeight : WheelFrame::kDefaultHeight;
-    const Size size = constrain(constraints, Size{width, height});
+    const Size size = WheelFrame::pickerSize(constraints, columns_.naturalWidth());
     frame_.layout(size, columns_.size() ? columns_.wheel(0).shape().itemExtent : 32);
     columns_.layout(size, Alignment::center(), context().rtl);
     return size;

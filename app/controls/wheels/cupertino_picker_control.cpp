@@ -64,10 +64,7 @@ void CupertinoPickerControl::apply() {
 }
 
 Size CupertinoPickerControl::layout(const BoxConstraints& constraints) {
-    const double width = std::isfinite(constraints.maxWidth) ? constraints.maxWidth : kDefaultWidth;
-    const double height =
-        std::isfinite(constraints.maxHeight) ? constraints.maxHeight : WheelFrame::kDefaultHeight;
-    const Size size = constrain(constraints, Size{width, height});
+    const Size size = WheelFrame::pickerSize(constraints, kDefaultWidth);
     const double extent = wheel_->shape().itemExtent;
     frame_.layout(size, extent);
     if (overlay_) {

@@ -137,11 +137,7 @@ void CupertinoTimerPickerControl::settled(size_t column, int index) {
 }
 
 Size CupertinoTimerPickerControl::layout(const BoxConstraints& constraints) {
-    const double width =
-        std::isfinite(constraints.maxWidth) ? constraints.maxWidth : columns_.naturalWidth();
-    const double height =
-        std::isfinite(constraints.maxHeight) ? constraints.maxHeight : WheelFrame::kDefaultHeight;
-    const Size size = constrain(constraints, Size{width, height});
+    const Size size = WheelFrame::pickerSize(constraints, columns_.naturalWidth());
     const double extent = columns_.size() ? columns_.wheel(0).shape().itemExtent : 32;
     frame_.layout(size, extent);
     columns_.layout(size, props().alignment.value_or(Alignment::center()), context().rtl);

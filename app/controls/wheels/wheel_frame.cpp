@@ -1,11 +1,13 @@
 #include "wheel_frame.h"
 
 #include <QQuickItem>
+#include <cmath>
 
 #include "controls/core/build_context.h"
 #include "controls/paint/decoration_item.h"
 #include "controls/paint/material_surface.h"
 #include "controls/text/text_look.h"
+#include "layout/box_constraints.h"
 #include "utils/theme/theme.h"
 
 namespace zuna {
@@ -39,6 +41,12 @@ void WheelFrame::paint(const BuildContext& context, const std::optional<Color>& 
 
 void WheelFrame::setBandVisible(bool visible) {
     band_->setVisible(visible);
+}
+
+Size WheelFrame::pickerSize(const BoxConstraints& c, double naturalWidth) {
+    const double width = std::isfinite(c.maxWidth) ? c.maxWidth : naturalWidth;
+    const double height = std::isfinite(c.maxHeight) ? c.maxHeight : kDefaultHeight;
+    return constrain(c, Size{width, height});
 }
 
 void WheelFrame::layout(Size size, double extent) {

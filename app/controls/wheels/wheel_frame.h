@@ -31,6 +31,9 @@ public:
                const std::optional<Color>& band);
     void setBandVisible(bool visible);
     void layout(Size size, double extent);
+    // The size a wheel picker takes: all it is given, else its natural
+    // width and the default height.
+    static Size pickerSize(const BoxConstraints& constraints, double naturalWidth);
     // Where the band lies, for a band control of the picker's own.
     QRectF band() const;
 
