@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "models/time_format.h"
+#include "services/device_information.h"
 #include "services/window_state.h"
 #include "startup/boot_status.h"
 #include "transport/packet.h"
@@ -115,7 +116,7 @@ QCoro::Task<void> ZunaBackend::registerWhenSized() {
     if (!guard || isDisposed_) co_return;
     debugLog("Registering web client with route: " + route_);
     page_->properties().set("route", route_);
-    page_->properties().set("platform", "windows");
+    page_->properties().set("platform", std::string(kOperatingSystem));
     co_await connect();
 }
 

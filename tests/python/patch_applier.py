@@ -34,7 +34,7 @@ class ClientTree:
             "window": {"_c": "Window", "_i": 2}})
         # What the client writes into the page before it registers.
         self.page.props.update({
-            "route": route, "platform": "windows", "width": width, "height": height,
+            "route": route, "platform": "linux", "width": width, "height": height,
             "media": {"padding": {"top": 0.0, "right": 0.0, "bottom": 0.0, "left": 0.0},
                       "device_pixel_ratio": 1.0, "orientation": "landscape",
                       "always_use_24_hour_format": True}})

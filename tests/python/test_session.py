@@ -25,7 +25,7 @@ async def test_registration_builds_the_page_then_runs_main():
         await client.expect(PATCH)
         view = client.tree.page.props["views"][-1]
         assert [c.props["value"] for c in view.props["controls"]] == ["hello"]
-    assert seen == {"route": "/", "width": 800.0, "platform": "windows",
+    assert seen == {"route": "/", "width": 800.0, "platform": "linux",
                     "orientation": "landscape", "window": 2}
 
 

@@ -1,10 +1,10 @@
 #include "page_metrics.h"
 
 #include <QQuickWindow>
-#include <QSysInfo>
-#include <QThread>
 
 #include "controls/core/element.h"
+#include "models/ordered_map.h"
+#include "services/device_information.h"
 #include "services/qt_platform_locales.h"
 #include "zuna_backend.h"
 
@@ -56,12 +56,9 @@ void PageMetrics::localesChanged() {
 }
 
 Value PageMetrics::deviceInfo() const {
-    return Value(Map{{"computer_name", QSysInfo::machineHostName().toStdString()},
-                     {"number_of_cores", int64_t(QThread::idealThreadCount())},
-                     {"user_name", qEnvironmentVariable("USER").toStdString()},
-                     {"product_name", QSysInfo::prettyProductName().toStdString()},
-                     {"build_lab", QSysInfo::kernelVersion().toStdString()},
-                     {"locales", localesValue(locales_->preferred())}});
+    Value record = systemDeviceInformation()->record();
+    record.map().set("locales", localesValue(locales_->preferred()));
+    return record;
 }
 
 }  // namespace zuna

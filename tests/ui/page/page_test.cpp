@@ -44,6 +44,7 @@ TEST_F(PageTest, MethodsAnswerOrFailByName) {
     const Value info = call(page(), "get_device_info", Value());
     ASSERT_TRUE(info.isMap());
     EXPECT_TRUE(info.map().find("locales")->isList());
+    EXPECT_EQ(info.map().size(), 25u);  // every key, nil where this system has none
     EXPECT_TRUE(call(page(), "push_route", lit(R"({"route": "/orders?x=1"})")).isNil());
     EXPECT_EQ(sent->events("route_change"), std::vector<Value>{lit(R"({"route": "/orders?x=1"})")});
 }
