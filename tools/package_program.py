@@ -5,6 +5,8 @@ archive, the one `kovira` runs when started without arguments.
     package_program.py OUT.zip PROGRAM.py FRAMEWORK_DIR
 
 The program is a module with `main(page)`; the archive's main.py serves it.
+The Python packages beside the program (folders with an __init__.py) go in
+too, so a program may keep its parts in modules of its own.
 The archive's bytes depend only on its contents, so the host unpacks it
 again only when something changed.
 """
@@ -30,6 +32,10 @@ def main(out, program, framework):
     with zipfile.ZipFile(partial, "w") as archive:
         add(archive, "main.py", f"import zuna\nfrom {module} import main\n\nzuna.run(main)\n")
         add(archive, f"{module}.py", program.read_bytes())
+        for init in sorted(program.parent.glob("*/__init__.py")):
+            package = init.parent
+            for path in sorted(package.rglob("*.py")):
+                add(archive, path.relative_to(program.parent).as_posix(), path.read_bytes())
         for path in sorted(framework.rglob("*.py")):
             add(archive, f"zuna/{path.relative_to(framework).as_posix()}", path.read_bytes())
     partial.replace(out)
