@@ -2,13 +2,12 @@
 
 #include "catalogue.h"
 #include "controls/core/adaptive_types.h"
-#include "services/window_service.h"
-#include "zuna_backend.h"
 
 namespace zuna {
 
 ZunaCoreExtension::ZunaCoreExtension() {
     addDeclaredControls(catalogue_);
+    addBuiltInServices(services_);
 }
 
 ZunaCoreExtension::~ZunaCoreExtension() = default;
@@ -21,15 +20,19 @@ std::unique_ptr<Element> ZunaCoreExtension::createWidget(const std::optional<Con
 
 std::unique_ptr<ZunaService> ZunaCoreExtension::createService(const ControlPtr& control,
                                                               ZunaBackend& session) {
-    if (control->type() == "Window") {
-        return std::make_unique<WindowService>(control, session, session.options().windowManager);
-    }
-    return nullptr;
+    const auto found = services_.find(control->type());
+    return found == services_.end() ? nullptr : found->second(control, session);
 }
 
 std::vector<std::string> ZunaCoreExtension::controlTypes() const {
     std::vector<std::string> types;
     for (const auto& entry : catalogue_) types.push_back(entry.first);
+    return types;
+}
+
+std::vector<std::string> ZunaCoreExtension::serviceTypes() const {
+    std::vector<std::string> types;
+    for (const auto& entry : services_) types.push_back(entry.first);
     return types;
 }
 

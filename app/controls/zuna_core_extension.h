@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "core/zuna_extension.h"
+#include "services/service_catalogue.h"
 #include "utils/parsers/core_icon_glyphs.h"
 
 namespace zuna {
@@ -21,9 +22,12 @@ public:
     std::optional<IconGlyph> iconGlyph(int64_t icon) const override;
     // Every control type it builds, in no particular order.
     std::vector<std::string> controlTypes() const;
+    // Every service type it makes, in no particular order.
+    std::vector<std::string> serviceTypes() const;
 
 private:
     ControlCatalogue catalogue_;
+    ServiceCatalogue services_;
     CoreIconGlyphs glyphs_;
 };
 

@@ -22,6 +22,10 @@
 //   the frame that shows it, and the program's sort (every row sent again
 //   in the other order) to its frame.
 //
+//   a Markdown document of 200 KB (headings, lists, tables, 50 code blocks,
+//   50 formulas): its patch to the first frame, and to the frame that shows
+//   every formula, with MathJax cold and again with it warm ("markdown").
+//
 //   ui_bench [--only NAME]   runs everything (or one of cold, patch,
 //                            containers, hostpatch, list, longtext, churn,
 //                            forms, dialog, table) and prints the figures
@@ -48,6 +52,7 @@
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
 #include "controls/text/long_text.h"
+#include "markdown_sample.h"
 #include "scripted_channel.h"
 #include "zuna_app.h"
 
@@ -504,6 +509,33 @@ int main(int argc, char** argv) {
                         "(target: within 1 s), resident memory growth %.0f MB; bare Qt Quick text to its first frame "
                         "%.0f ms, %.0f MB\n",
                         (long long)megabytes, first, whole, answeredMs, residentMegabytes() - before, bareMs, bareMb);
+        }
+    }
+
+    if (wanted("markdown")) {
+        for (int round = 0; round < 2; ++round) {
+            Client c(Map{});
+            c.waitRegistered();
+            c.waitFrame();
+            const std::string source = bench::markdownSample(round);
+            Value markdown = control("Markdown", 101, Map{{"value", source}, {"extension_set", "githubweb"},
+                                                          {"code_theme", "atom-one-dark"}});
+            Value view = control("View", 3, Map{{"route", "/"}, {"scroll", "auto"}, {"controls", Value(List{markdown})}});
+            QElapsedTimer timer;
+            timer.start();
+            ScriptedChannel::deliverTo(*c.script, setProperty(int64_t(1), "views", Value(List{view})));
+            do c.waitFrame();
+            while (!c.showsControl(101) && timer.elapsed() < 60000);
+            const double first = timer.nsecsElapsed() / 1e6;
+            auto drawn = [&] {
+                ControlHost* host = c.app->owner().hostFor(101);
+                return bench::formulaPictures(host ? host->item() : nullptr);
+            };
+            while (drawn() < 50 && timer.elapsed() < 120000) c.waitFrame();
+            const double all = timer.nsecsElapsed() / 1e6;
+            std::printf("Markdown of %.0f KB, 50 code blocks, 50 formulas (MathJax %s): first frame %.0f ms "
+                        "(target <= 300 ms), every formula drawn after %.0f ms (%d drawn)\n",
+                        source.size() / 1024.0, round == 0 ? "starting" : "running", first, all, drawn());
         }
     }
 

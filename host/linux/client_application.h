@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QString>
 
 #include "app/startup/startup_state.h"
@@ -16,10 +16,11 @@ public:
     ClientApplication(int& argc, char** argv, const QString& name);
 
     zuna::StartupState& state() { return state_; }
-    int exec() { return QGuiApplication::exec(); }
+    int exec() { return QApplication::exec(); }
 
 private:
-    QGuiApplication app_;
+    // A widget application: the file picker's dialogs are widgets.
+    QApplication app_;
     zuna::StartupState state_;
 };
 

@@ -24,6 +24,7 @@ from .generated import *  # noqa: F401,F403  (every declared control and enumera
 from .lists import scroll_key
 from .packets import Action
 from .page import Page, Pagelet, View
+from .raw_image import RawImage
 from .runner import run
 from .server import Server, start_server
 from .services import Service, ServiceRegistry, Window, WindowEventType, WindowResizeEdge

@@ -12,6 +12,7 @@ import asyncio
 import logging
 import os
 
+from .data_channels import BridgeDataChannel
 from .session import Session
 
 log = logging.getLogger("zuna")
@@ -57,6 +58,10 @@ class BridgeConnection:
     def send(self, packet):
         if not self._bridge.send(self.port, packet):
             log.debug("bridge port %d is closed: dropping a packet", self.port)
+
+    def open_data_channel(self, channel_id, name=None):
+        """A data channel is an endpoint of its own; its port is the id."""
+        return BridgeDataChannel(self._bridge, asyncio.get_running_loop(), channel_id, name)
 
 
 class BridgeServer:

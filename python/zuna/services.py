@@ -5,10 +5,14 @@ object that does the work (drives the window, reads the clipboard, ...).
 The window is always there, as `page.window`; other services are listed in
 `page.services`:
 
-    clipboard = zuna.Service("Clipboard")
+    clipboard = zuna.Clipboard()
     page.services.append(clipboard)
     page.update()
-    text = await clipboard.invoke_method("get")
+    text = await clipboard.get()
+
+The typed service classes (Clipboard, SharedPreferences, StoragePaths,
+FilePicker, UrlLauncher) are generated from their declarations with their
+methods; `Service("Type")` with `invoke_method` reaches any other.
 
 A service control hidden with `visible = False`, or taken out of the list,
 loses its service object on the client; putting it back makes a new one.

@@ -10,6 +10,7 @@ import uuid
 import weakref
 
 from .control import ControlEvent
+from .data_channels import MuxedDataChannel
 from .packets import Action, DataFrame, PacketError, decode_packet, encode_message
 from .page import Page
 from .patch import PatchBuilder
@@ -52,12 +53,29 @@ class Session:
         self._calls = {}
         self._call_ids = itertools.count(1)
         self._tasks = set()
+        self._data_channels = {}
 
     # -- outgoing -----------------------------------------------------------
 
     def _send(self, action, body):
         if not self.closed:
             self._connection.send(encode_message(action, body))
+
+    def _send_raw(self, packet):
+        if not self.closed:
+            self._connection.send(packet)
+
+    def open_data_channel(self, channel_id, name=None):
+        """The channel the client opened with this id: on a bridge endpoint of
+        its own inside a host, else inside this session's connection."""
+        opener = getattr(self._connection, "open_data_channel", None)
+        previous = self._data_channels.get(channel_id)
+        if previous is not None:
+            previous.close()
+        channel = opener(channel_id, name) if opener is not None else MuxedDataChannel(self, channel_id, name)
+        # Kept to close with the session (and, multiplexed, to route frames to).
+        self._data_channels[channel_id] = channel
+        return channel
 
     def _new_id(self):
         cid = self._next_id
@@ -101,7 +119,11 @@ class Session:
             log.warning("dropping packet: %s", e)
             return
         if isinstance(item, DataFrame):
-            log.debug("dropping frame for data channel %d: no channels open", item.channel)
+            channel = self._data_channels.get(item.channel)
+            if channel is None:
+                log.debug("dropping frame for data channel %d: not open", item.channel)
+            else:
+                channel._deliver(item.payload)
             return
         handler = self._handlers.get(item.action)
         if handler is None:
@@ -146,6 +168,11 @@ class Session:
         if control is None:
             log.debug("event %r for unknown control %r ignored", name, target)
             return
+        # Framework classes take the events that concern them first (a
+        # RawImage its frame channel).
+        hook = getattr(control, "_on_client_event", None)
+        if hook is not None:
+            hook(self, name, data)
         handlers = control._handlers
         handler = handlers.get("on_" + name) if handlers else None
         if handler is None:
@@ -234,6 +261,8 @@ class Session:
     def close(self):
         """Ends the session: pending calls fail and program tasks are cancelled."""
         self.closed = True
+        for channel in list(self._data_channels.values()):
+            channel.close()
         for future in self._calls.values():
             if not future.done():
                 future.set_exception(ConnectionError("the session is closed"))

@@ -14,19 +14,18 @@
 namespace zuna {
 namespace {
 
-// The type names of the classes `import zuna` offers, parts (spans, badges:
-// read by the control that holds them) apart.
-std::set<std::string> pythonControlTypes() {
+// The type names of the classes `import zuna` offers that meet the condition
+// (Python, on `cls`).
+std::set<std::string> pythonTypes(const QString& condition) {
     QProcess python;
     python.setWorkingDirectory(ZUNA_SOURCE_DIR "/python");
-    python.start("/usr/bin/python3", {"-c", R"(
+    python.start("/usr/bin/python3", {"-c", QStringLiteral(R"(
 import zuna
 for name in zuna.__all__:
     cls = getattr(zuna, name)
-    if isinstance(cls, type) and issubclass(cls, zuna.Control) and cls._type and not cls._part \
-            and not issubclass(cls, zuna.Service):
+    if isinstance(cls, type) and issubclass(cls, zuna.Control) and cls._type and (%1):
         print(cls._type)
-)"});
+)").arg(condition)});
     python.waitForFinished(30000);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     std::set<std::string> types;
@@ -34,6 +33,12 @@ for name in zuna.__all__:
         if (!line.trimmed().isEmpty()) types.insert(line.trimmed().toStdString());
     }
     return types;
+}
+
+// Controls, parts (spans, badges: read by the control that holds them) and
+// services apart.
+std::set<std::string> pythonControlTypes() {
+    return pythonTypes("not cls._part and not issubclass(cls, zuna.Service)");
 }
 
 std::set<std::string> difference(const std::set<std::string>& a, const std::set<std::string>& b) {
@@ -49,6 +54,15 @@ TEST(ControlContractTest, ThePythonClassesAndTheCatalogueNameTheSameTypes) {
     ASSERT_FALSE(python.empty());
     EXPECT_EQ(difference(python, catalogue), std::set<std::string>{}) << "Python classes the client cannot build";
     EXPECT_EQ(difference(catalogue, python), std::set<std::string>{}) << "catalogue types without a Python class";
+}
+
+TEST(ControlContractTest, ThePythonServiceClassesAndTheServiceCatalogueNameTheSameTypes) {
+    const auto made = ZunaCoreExtension().serviceTypes();
+    const std::set<std::string> catalogue(made.begin(), made.end());
+    const std::set<std::string> python = pythonTypes("issubclass(cls, zuna.Service)");
+    EXPECT_TRUE(python.contains("Window") && python.contains("Clipboard"));
+    EXPECT_EQ(difference(python, catalogue), std::set<std::string>{}) << "Python services the client cannot make";
+    EXPECT_EQ(difference(catalogue, python), std::set<std::string>{}) << "service types without a Python class";
 }
 
 }  // namespace

@@ -105,3 +105,35 @@ async def test_service_method_call_goes_to_the_service_control():
         await client.expect(PATCH)
         assert client.find("Text").props["value"] == "hi back"
     await asyncio.sleep(0)
+
+
+@run_async
+async def test_typed_service_methods_send_their_arguments():
+    events = []
+
+    async def main(page):
+        prefs, picker = zuna.SharedPreferences(), zuna.FilePicker(on_upload=events.append)
+        page.services.extend([prefs, picker])
+        page.update()
+        stored = await prefs.set("till", ["a", "b"])
+        picked = await picker.pick_files(allowed_extensions=["csv"], allow_multiple=True)
+        page.add(Text(f"{stored} {picked}"))
+
+    async with connected(main) as client:
+        await client.register()
+        await client.expect(PATCH)
+        prefs, picker = client.find("SharedPreferences"), client.find("FilePicker")
+        assert picker.props["on_upload"] is True
+        calls = []
+        for target, result in ((prefs, True), (picker, [])):
+            request = await client.expect(INVOKE)
+            assert request["control_id"] == target.id
+            calls.append((request["name"], request["args"], request["timeout"]))
+            client.send(INVOKE, {"control_id": target.id, "call_id": request["call_id"],
+                                 "result": result, "error": None})
+        await client.expect(PATCH)
+        assert client.find("Text").props["value"] == "True []"
+    # Arguments left out are not sent; a dialog may wait for the user for a day.
+    assert calls == [("set", {"key": "till", "value": ["a", "b"]}, 10),
+                     ("pick_files", {"allowed_extensions": ["csv"], "allow_multiple": True}, 86400)]
+    await asyncio.sleep(0)

@@ -45,6 +45,9 @@ COMMON_PROPS = {
     "size_change_interval": "int", "on_size_change": "flag", "on_animation_end": "flag",
 }
 
+# What the plain base wrapper reads.
+_BASE = {"opacity": "opacity", "animate_opacity": "animation", "tooltip": "tooltip", "rtl": "flag",
+         "expand": "expand", "expand_loose": "flag", "visible": "flag", "disabled": "flag"}
 _SCROLLING = {"scroll": "scroll", "auto_scroll": "flag", "auto_scroll_animation": "animation",
               "scroll_interval": "int", "on_scroll": "flag"}
 _FLEX = {"spacing": "number", "alignment": "enum_axis", "tight": "flag", "wrap": "flag",
@@ -168,8 +171,57 @@ TYPES = [
                 {"fallback_height": "size", "fallback_width": "size", "color": "colour",
                  "stroke_width": "number"}),
     ControlType("RotatedBox", 2, {"content": ONE}, {"quarter_turns": "int"}),
+    ControlType("Semantics", 2, {"content": ONE},
+                {**{n: "text" for n in ("label", "value", "increased_value", "decreased_value", "hint",
+                                        "on_tap_hint", "on_long_press_hint", "tooltip")},
+                 **{n: "flag" for n in ("expanded", "hidden", "selected", "checked", "button", "slider",
+                                        "text_field", "image", "link", "header", "live_region", "obscured",
+                                        "multiline", "focused", "read_only", "focusable", "toggled", "mixed",
+                                        "container", "exclude_semantics", "on_click", "on_increase",
+                                        "on_decrease", "on_set_text", "on_long_press")},
+                 "max_value_length": "int", "current_value_length": "int", "heading_level": "int"}),
+    ControlType("MergeSemantics", 2, {"content": ONE}),
+    ControlType("Hero", 2, {"content": ONE}, {"tag": "text", "transition_on_user_gestures": "flag"}),
+    ControlType("SelectionArea", 2, {"content": ONE}, {**_BASE, "on_change": "flag"}, wrapped=False),
+    ControlType("Screenshot", 2, {"content": ONE}, _BASE, methods={"capture": "screenshot"}, wrapped=False),
     ControlType("TransparentPointer", 2, {"content": ONE}),
     ControlType("Icon", 4, {}, {"icon": "icon", "color": "colour", "size": "size", "shadows": "shadow"}),
+    ControlType("Image", 3, {"error_content": ONE}, {
+        "src": "image_src", "fit": "box_fit", "repeat": "image_repeat", "color": "colour",
+        "color_blend_mode": "blend_mode", "semantics_label": "text", "gapless_playback": "flag",
+        "filter_quality": "filter_quality", "cache_width": "int", "cache_height": "int", "anti_alias": "flag",
+        "placeholder_src": "image_src", "placeholder_fit": "box_fit", "fade_in_animation": "animation",
+        "placeholder_fade_out_animation": "animation", "border_radius": "radius"}, usual=("src",)),
+    ControlType("RawImage", 2, {}, {"fit": "box_fit", "filter_quality": "filter_quality", "scale": "number"}),
+    ControlType("CircleAvatar", 2, {"content": ONE}, {
+        "foreground_image_src": "image_src", "background_image_src": "image_src", "bgcolor": "colour",
+        "color": "colour", "radius": "number", "min_radius": "number", "max_radius": "number",
+        "on_image_error": "flag"}),
+    ControlType("Markdown", 2, {"image_error_content": ONE}, {
+        "value": "markdown", "extension_set": "md_extension_set", "auto_follow_links": "flag",
+        "selectable": "flag", "code_theme": "code_theme", "md_style_sheet": "any", "code_style_sheet": "any",
+        "latex_style": "text_style", "latex_scale_factor": "number", "soft_line_break": "flag",
+        "fit_content": "flag", "on_tap_link": "flag", "on_tap_text": "flag", "on_selection_change": "flag"}),
+    ControlType("ProgressBar", 2, {}, {
+        "value": "opacity", "bar_height": "size", "color": "colour", "bgcolor": "colour",
+        "semantics_label": "text", "semantics_value": "number", "border_radius": "radius",
+        "stop_indicator_color": "colour", "stop_indicator_radius": "number", "track_gap": "number",
+        "year_2023": "flag"}),
+    ControlType("ProgressRing", 2, {}, {
+        "value": "opacity", "stroke_width": "number", "color": "colour", "bgcolor": "colour",
+        "semantics_label": "text", "semantics_value": "number", "stroke_cap": "stroke_cap",
+        "stroke_align": "number", "track_gap": "number", "size_constraints": "constraints",
+        "padding": "insets", "year_2023": "flag"}),
+    ControlType("CupertinoActivityIndicator", 1, {}, {
+        "radius": "size", "color": "colour", "progress": "opacity", "animating": "flag"}),
+    ControlType("ShaderMask", 1, {"content": ONE}, {
+        "shader": "gradient", "blend_mode": "blend_mode", "border_radius": "radius"}),
+    ControlType("Shimmer", 1, {"content": ONE}, {
+        "gradient": "gradient", "base_color": "colour", "highlight_color": "colour",
+        "direction": "shimmer_direction", "period": "duration", "loop": "int"}),
+    ControlType("AnimatedSwitcher", 1, {"content": ONE}, {
+        "duration": "duration", "reverse_duration": "duration", "switch_in_curve": "curve",
+        "switch_out_curve": "curve", "transition": "switch_transition"}),
     ControlType("Text", 14, {"spans": LIST}, {
         "value": "text", "style": "text_style", "theme_style": "theme_style", "size": "size",
         "weight": "weight", "italic": "flag", "font_family": "text", "color": "colour",
@@ -389,8 +441,65 @@ TYPES = [
         "reverse": "flag", "show_default_drag_handles": "flag", "auto_scroller_velocity_scalar": "number",
         "on_reorder": "flag", "on_reorder_start": "flag", "on_reorder_end": "flag"}, usual=["height"]),
     ControlType("ReorderableDragHandle", 1, {"content": ONE}, {}),
+    # Navigation: whatever the destination lists hold is read as a destination.
+    ControlType("NavigationBar", 1, {"destinations": LIST}, {
+        "selected_index": "int", "label_behavior": "nav_label_behavior", "animation_duration": "duration",
+        "elevation": "number", "label_padding": "insets", "shadow_color": "colour",
+        "overlay_color": "state_colour", "indicator_color": "colour", "indicator_shape": "shape",
+        "bgcolor": "colour", "adaptive": "flag", "on_change": "flag"}),
+    ControlType("NavigationBarDestination", 2, {"selected_icon": ONE}, {
+        "icon": "icon", "label": "text"}),
+    ControlType("CupertinoNavigationBar", 1, {"destinations": LIST}, {
+        "selected_index": "int", "bgcolor": "colour", "active_color": "colour", "indicator_color": "colour",
+        "inactive_color": "colour", "icon_size": "number", "border": "border", "on_change": "flag"}),
+    ControlType("NavigationDrawer", 1, {"controls": LIST}, {
+        "selected_index": "int", "elevation": "number", "bgcolor": "colour", "shadow_color": "colour",
+        "indicator_color": "colour", "indicator_shape": "shape", "tile_padding": "insets", "on_change": "flag"}),
+    ControlType("NavigationDrawerDestination", 2, {"selected_icon": ONE}, {
+        "label": "text", "icon": "icon", "bgcolor": "colour", "disabled": "flag"}, wrapped=False),
+    ControlType("NavigationRail", 1, {"destinations": LIST, "leading": ONE, "trailing": ONE}, {
+        "selected_index": "int", "label_type": "rail_label_type", "extended": "flag", "elevation": "number",
+        "selected_label_text_style": "text_style", "unselected_label_text_style": "text_style",
+        "indicator_shape": "shape", "indicator_color": "colour", "use_indicator": "flag", "min_width": "size",
+        "min_extended_width": "size", "group_alignment": "number", "bgcolor": "colour",
+        "pin_leading_to_top": "flag", "pin_trailing_to_bottom": "flag", "scrollable": "flag",
+        "on_change": "flag"}, usual=["height"]),
+    ControlType("NavigationRailDestination", 2, {"selected_icon": ONE}, {
+        "label": "text", "icon": "icon", "padding": "insets", "disabled": "flag"}, wrapped=False),
     ControlType("Pagelet", 1, {"content": ONE, "drawer": ONE, "end_drawer": ONE},
                 {"bgcolor": "colour"}, _DRAWERS, usual=["height"]),
+    # Tabs: a bar or pages outside a Tabs show their error; the content holds them.
+    ControlType("Tabs", 1, {"content": ONE}, {
+        "length": "int", "selected_index": "int", "animation_duration": "duration", "on_change": "flag"},
+        {"move_to": "page_to"}),
+    ControlType("TabBar", 1, {"tabs": LIST}, {
+        "scrollable": "flag", "secondary": "flag", "tab_alignment": "any", "indicator": "any",
+        "indicator_color": "colour", "indicator_thickness": "number", "indicator_padding": "insets",
+        "indicator_size": "any", "indicator_animation": "any", "label_color": "colour",
+        "unselected_label_color": "colour", "label_text_style": "text_style",
+        "unselected_label_text_style": "text_style", "label_padding": "insets", "divider_color": "colour",
+        "divider_height": "number", "overlay_color": "state_colour", "splash_border_radius": "radius",
+        "mouse_cursor": "any", "enable_feedback": "flag", "on_click": "flag", "on_hover": "flag"}),
+    ControlType("TabBarView", 1, {"controls": LIST}, {
+        "clip_behavior": "clip", "viewport_fraction": "number"}, usual=["height"]),
+    ControlType("Tab", 2, {"label": ONE, "icon": ONE}, {
+        "height": "size", "icon_margin": "insets"}),
+    # Bars: shown by a view or pagelet scaffold, anywhere else as plain boxes.
+    ControlType("AppBar", 1, {"leading": ONE, "title": ONE, "actions": LIST}, {
+        "leading_width": "size", "automatically_imply_leading": "flag", "center_title": "flag",
+        "toolbar_height": "size", "color": "colour", "bgcolor": "colour", "elevation": "number",
+        "elevation_on_scroll": "number", "shadow_color": "colour", "actions_padding": "insets",
+        "force_material_transparency": "flag", "secondary": "flag", "title_spacing": "number",
+        "exclude_header_semantics": "flag", "clip_behavior": "clip", "title_text_style": "text_style",
+        "toolbar_text_style": "text_style", "shape": "shape", "toolbar_opacity": "opacity"}),
+    ControlType("CupertinoAppBar", 1, {"leading": ONE, "title": ONE, "trailing": ONE, "actions": LIST}, {
+        "large": "flag", "automatically_imply_leading": "flag", "automatically_imply_title": "flag",
+        "transition_between_routes": "flag", "previous_page_title": "text", "border": "border",
+        "padding": "insets", "bgcolor": "colour", "automatic_background_visibility": "flag",
+        "background_filter_blur": "flag", "brightness": "any"}),
+    ControlType("BottomAppBar", 1, {"content": ONE}, {
+        "bgcolor": "colour", "shadow_color": "colour", "elevation": "number", "padding": "insets",
+        "shape": "any", "notch_margin": "number", "border_radius": "radius", "clip_behavior": "clip"}),
     ControlType("ZunaApp", 1, {}, {
         "url": "app_url", "reconnect_interval_ms": "int", "reconnect_timeout_ms": "int",
         "boot_screen_name": "text", "boot_screen_options": "any", "app_error_message": "text",

@@ -3,6 +3,7 @@ and it notices each way a client can fail (against fake_client.py)."""
 
 import asyncio
 import os
+import re
 import stat
 
 import msgpack
@@ -55,8 +56,12 @@ def stream(seed, steps=400):
 
 
 def test_a_seed_always_gives_the_same_stream():
-    assert stream(5) == stream(5)
-    assert stream(5) != stream(6)
+    # Compared as text: a NaN the stream carries is never equal to itself,
+    # and each invalid UTF-8 text's placeholder is numbered afresh.
+    def text(packets):
+        return re.sub(r"\\U0010fffd[0-9]{5}", "", repr(packets))
+    assert text(stream(5)) == text(stream(5))
+    assert text(stream(5)) != text(stream(6))
 
 
 @pytest.mark.parametrize("kind", sorted(KIND_TABLE))

@@ -3,6 +3,14 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+// Tests of widgets (the file dialogs) need the widget application.
+#ifdef ZUNA_UI_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+using TestApplication = QGuiApplication;
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZUNA_CHECK_LEAKS 1
@@ -26,7 +34,7 @@ int main(int argc, char** argv) {
     // Animations follow the clock, not the count of frames drawn: a virtual
     // display draws frames as fast as it can.
     qputenv("QSG_USE_SIMPLE_ANIMATION_DRIVER", "1");
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QGuiApplication::setFont(QFont(QStringLiteral("Roboto")));
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

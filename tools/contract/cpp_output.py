@@ -69,6 +69,8 @@ def _structs(declarations):
     # Parts too: their parent reads them into the same kind of struct.
     seen = {}
     for d in declarations:
+        if d.service:
+            continue
         seen.setdefault(d.props_struct, d)
     return list(seen.values())
 
@@ -94,7 +96,7 @@ def family_header(family, declarations, enums):
 
 
 def catalogue_source(declarations):
-    controls = [d for d in declarations.values() if not d.part]
+    controls = [d for d in declarations.values() if not d.part and not d.service]
     headers = sorted({d.header for d in controls})
     out = [HEADER, '#include "controls/catalogue.h"', ""]
     out += [f'#include "{h}"' for h in headers]
@@ -113,7 +115,9 @@ def cpp_files(declarations, enums):
     """{relative path under the output folder: source text}."""
     by_family = {}
     for d in declarations.values():
-        by_family.setdefault(d.family, []).append(d)
+        # Services are made by the service catalogue and read their calls' arguments.
+        if not d.service:
+            by_family.setdefault(d.family, []).append(d)
     files = {}
     for family, ds in by_family.items():
         files[f"controls/{family}/{family}_props.h"] = family_header(family, ds, enums)

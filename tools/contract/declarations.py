@@ -10,6 +10,8 @@ from kinds import KINDS
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), os.pardir, os.pardir))
 CONTROLS = os.path.join(ROOT, "app", "controls")
+# The services of the local machine and the device: non-visual controls.
+SERVICES = os.path.join(ROOT, "app", "services", "controls.toml")
 GROUPS = os.path.join(CONTROLS, "contract", "common.toml")
 ENUMS = os.path.join(ROOT, "app", "utils", "parsers", "enums.h")
 
@@ -48,6 +50,9 @@ class Method:
     args: list
     result: str
     doc: str
+    # Seconds the Python side waits for the answer (its default when None):
+    # longer for methods that wait for the user, such as a file dialog.
+    timeout: int = None
 
 
 @dataclass
@@ -83,6 +88,9 @@ class Declaration:
     positional: list = field(default_factory=list)
     internals: dict = None
     part: bool = False
+    # A non-visual control served by a service object on the client (no
+    # element, no props struct); its Python class derives from Service.
+    service: bool = False
     python_base: str = ""
     same_as: str = None    # the type this one is another name for
     adds: bool = False     # with same_as: declares properties or events of its own too
@@ -155,7 +163,7 @@ def _methods(table, where):
                 raise DeclarationError(f"{where}.{name}: required {arg!r} after optional arguments")
             args.append(Arg(arg, _kind_name(kind, f"{where}.{name}.{arg}"), optional))
         methods.append(Method(name, args, _kind_name(spec.get("result", "none"), f"{where}.{name}"),
-                              spec.get("doc", "")))
+                              spec.get("doc", ""), spec.get("timeout")))
     return methods
 
 
@@ -192,7 +200,7 @@ def declaration_files():
         dirs.sort()
         if "controls.toml" in files:
             found.append(os.path.join(folder, "controls.toml"))
-    return sorted(found)
+    return sorted(found) + ([SERVICES] if os.path.exists(SERVICES) else [])
 
 
 def _with_original(name, table, family):
@@ -237,11 +245,11 @@ def read_declarations():
                 element_args=t.get("element_args", []), header=t.get("header"),
                 props_struct=t.get("props", name + "Props"), includes=t.get("includes", []),
                 positional=t.get("positional", []), internals=t.get("internals"),
-                part=t.get("part", False), python_base=t.get("python_base", ""), same_as=same_as,
+                part=t.get("part", False), service=t.get("service", False), python_base=t.get("python_base", ""), same_as=same_as,
                 own_props=_props(t, name, enums), own_events=_events(t, name),
                 own_methods=_methods(t, name),
                 adds=bool(same_as) and ("properties" in data[name] or "events" in data[name]))
-            if not d.part and not (d.element and d.header):
+            if not d.part and not d.service and not (d.element and d.header):
                 raise DeclarationError(f"{name}: a control needs 'element' and 'header'")
             d.groups = _group_order(d.includes, groups, name)
             d.props = _merge([p for g in d.groups for p in groups[g].props] + d.own_props)

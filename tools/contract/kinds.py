@@ -65,6 +65,7 @@ KINDS = {
     "map": Kind("Mapping[str, Any]", "Value", "record"),
     "list": Kind("Sequence[Any]", "Value", "list"),
     "any": Kind("Any", "Value", "any value"),
+    "bytes": Kind("bytes", "Value", "bytes"),
     # Extension values, kept as sent: an instant, and a wall-clock time without a date.
     "datetime": Kind("datetime.datetime", "Value", "date-time"),
     "time_of_day": Kind("datetime.time", "Value", "time of day"),

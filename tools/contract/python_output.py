@@ -85,7 +85,8 @@ def _method(method, indent="    "):
             [f"{indent}) -> {result}:"]
     lines += _docstring(method.doc or method.name, indent + "    ")
     call = ", ".join(f"{a.name}={a.name}" for a in method.args)
-    lines += _wrap(f"return await self.invoke_method({method.name!r}, method_args({call}))",
+    timeout = f", timeout={method.timeout}" if method.timeout else ""
+    lines += _wrap(f"return await self.invoke_method({method.name!r}, method_args({call}){timeout})",
                    indent + "    ", width=100)
     return lines
 
@@ -160,12 +161,16 @@ def _alias_class(d):
     return ["", f"class {d.type}({d.same_as}):"] + doc + ['    """', "", f"    _type = {d.type!r}"]
 
 
+def _bases(d, groups):
+    mixins = [_class_name(g) for g in d.groups if groups[g].methods]
+    # A counterpart with properties of its own is still one of the original.
+    return d.same_as if d.same_as else ", ".join(mixins + ["Service" if d.service else "Control"])
+
+
 def _control_class(d, groups):
     if d.same_as and not d.adds:
         return _alias_class(d)
-    mixins = [_class_name(g) for g in d.groups if groups[g].methods]
-    # A counterpart with properties of its own is still one of the original.
-    bases = d.same_as if d.same_as else ", ".join(mixins + ["Control"])
+    bases = _bases(d, groups)
     out = ["", f"class {d.type}({bases}):"] + _class_doc(d) + [""]
     out.append(f"    _type = {d.type!r}")
     out.append(f"    _properties = frozenset({sorted(p.name for p in d.props if p.python)!r})")
@@ -196,8 +201,7 @@ def _stub_class(d, groups):
     """The class as editors and type checkers see it: its full signature."""
     if d.same_as and not d.adds:
         return ["", f"class {d.type}({d.same_as}): ..."]
-    mixins = [_class_name(g) for g in d.groups if groups[g].methods]
-    bases = d.same_as if d.same_as else ", ".join(mixins + ["Control"])
+    bases = _bases(d, groups)
     out = ["", f"class {d.type}({bases}):", "    def __init__(", "        self,"]
     positional, keywords, events = _signature_parts(d)
     for p in positional:
@@ -225,6 +229,8 @@ def stub_module(family, declarations, groups):
     out = [f'"""The {family} controls, as type checkers see them (generated)."""', "",
            "from typing import Any, Never", "", "from ..control import Control",
            "from ..types import *"]
+    if any(d.service for d in declarations):
+        out.append("from ..services import Service")
     used_enums, used_groups = _used(declarations, groups)
     if used_enums:
         out.append(f"from .enums import {', '.join(used_enums)}")
@@ -243,6 +249,9 @@ def family_module(family, declarations, groups):
            "from ..control import Control, %smethod_args"
            % ("internal_property, " if any(p.internal for d in declarations for p in d.props) else ""),
            "from ..types import *  # noqa: F401,F403"]
+    if any(d.service for d in declarations):
+        # The framework's base of services (which imports only the enumerations from here).
+        out.append("from ..services import Service")
     if used_enums:
         out.append(f"from .enums import {', '.join(used_enums)}  # noqa: F401")
     if used_groups:

@@ -9,7 +9,7 @@
 namespace zuna {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCounterparts{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kCounterparts{{
     {"Button", "CupertinoButton"},
     {"AdaptiveButton", "CupertinoButton"},
     {"OutlinedButton", "CupertinoButton"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCounter
     {"AdaptiveTextField", "CupertinoTextField"},
     {"AlertDialog", "CupertinoAlertDialog"},
     {"AdaptiveAlertDialog", "CupertinoAlertDialog"},
+    {"NavigationBar", "CupertinoNavigationBar"},
 }};
 
 }  // namespace

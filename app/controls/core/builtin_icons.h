@@ -21,5 +21,7 @@ inline constexpr int64_t kChevronLeftIcon = 0x1054d;     // Icons.CHEVRON_LEFT
 inline constexpr int64_t kDragHandleIcon = 0x108d2;      // Icons.DRAG_HANDLE
 inline constexpr int64_t kMoreVertIcon = 0x112e6;        // Icons.MORE_VERT
 inline constexpr int64_t kCupertinoClearIcon = 0x204d6;  // CupertinoIcons.XMARK_CIRCLE_FILL
+inline constexpr int64_t kMenuIcon = 0x1122a;            // Icons.MENU
+inline constexpr int64_t kCupertinoBackIcon = 0x20143;   // CupertinoIcons.CHEVRON_LEFT
 
 }  // namespace zuna

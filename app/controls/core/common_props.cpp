@@ -45,7 +45,7 @@ CommonProps readCommonProps(const Control& c, bool layoutWrapper) {
     p.align = getAlignment(c, "align");
     if (!skipsProperty(c, "margin")) p.margin = getEdgeInsets(c, "margin");
     p.rotate = getRotationDetails(c, "rotate");
-    p.scale = getScale(c, "scale");
+    if (!skipsProperty(c, "scale")) p.scale = getScale(c, "scale");
     p.flip = getFlipDetails(c, "flip");
     p.transform = getTransformDetails(c, "transform");
     p.offset = getOffsetDetails(c, "offset");

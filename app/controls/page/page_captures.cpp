@@ -1,6 +1,5 @@
 #include "page_captures.h"
 
-#include <QBuffer>
 #include <QCoroTimer>
 #include <QImage>
 #include <QPointer>
@@ -12,6 +11,7 @@
 #include "controls/core/element.h"
 #include "controls/core/method_listener.h"
 #include "controls/page/page_props.h"
+#include "controls/paint/png_bytes.h"
 #include "current_props.h"
 #include "utils/parsers/durations.h"
 
@@ -71,13 +71,7 @@ Value PageCaptures::capturePng(const Value& args) {
         image = image.scaled(QSize(int(logical.width() * scale), int(logical.height() * scale)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return Value();
-    image = QImage();  // the frame goes before the next one is taken
-    return Value::bytes(
-        std::span(reinterpret_cast<const uint8_t*>(png.constData()), size_t(png.size())));
+    return pngBytes(std::move(image));
 }
 
 }  // namespace zuna

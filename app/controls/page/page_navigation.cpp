@@ -10,6 +10,7 @@
 #include "controls/core/control_host.h"
 #include "controls/core/element.h"
 #include "controls/page/page_props.h"
+#include "controls/transitions/hero_flights.h"
 #include "current_props.h"
 #include "routing/deep_link_bootstrap.h"
 #include "routing/route_uri.h"
@@ -22,7 +23,10 @@ namespace {
 constexpr int kViewTransitionMs = 300;
 }  // namespace
 
-PageNavigation::PageNavigation(Element& page, QQuickItem& root) : page_(page), root_(root) {}
+PageNavigation::PageNavigation(Element& page, QQuickItem& root)
+    : page_(page),
+      root_(root),
+      heroes_(std::make_unique<HeroFlights>(*page.context().items, root, kViewTransitionMs)) {}
 
 PageNavigation::~PageNavigation() {
     if (watchedWindow_ && windowWatch_) watchedWindow_->removeEventFilter(windowWatch_.get());
@@ -70,6 +74,8 @@ void PageNavigation::showViews(const std::vector<ControlPtr>& views, const Build
     for (const auto& view : views) {
         if (!popped_.contains(ViewControl::routeKey(*view))) shown.push_back(view);
     }
+    // Where the heroes of the top view are, before it may go.
+    if (shownTop_ && shownTop_->item()) heroes_->noteDeparture(*shownTop_->item());
     views_.reconcile(shown, below, &root_, page_.host());
     for (size_t i = 0; i < views_.size(); ++i) {
         const bool top = i + 1 == views_.size();
@@ -81,7 +87,10 @@ void PageNavigation::showViews(const std::vector<ControlPtr>& views, const Build
     }
     ControlHost* top = views_.size() ? &views_[views_.size() - 1] : nullptr;
     // The first views appear at once; a view that comes on top later moves in.
-    if (top && top != shownTop_ && routesShown_) animateIn(*top);
+    if (top && top != shownTop_ && routesShown_) {
+        animateIn(*top);
+        heroes_->expectArrival();
+    }
     if (!shown.empty()) routesShown_ = routes;
     shownTop_ = top;
 }
@@ -91,6 +100,7 @@ void PageNavigation::layout(Size size) {
     ControlHost& top = views_[views_.size() - 1];
     top.layout(tight(size));
     top.setOffset(Offset{0, 0});
+    if (top.item()) heroes_->land(*top.item());
 }
 
 void PageNavigation::animateIn(ControlHost& view) {

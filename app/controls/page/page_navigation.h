@@ -17,6 +17,7 @@ class QVariantAnimation;
 namespace zuna {
 
 class Element;
+class HeroFlights;
 
 // The page's navigator: the stack of views (the last one not popped is on
 // top and alone visible, and a view that comes on top later moves in), the
@@ -50,6 +51,7 @@ public:
 
 private:
     void popConfirmed(const Control& view) override;
+    void back() override { handleBack(); }
     std::string initialRoute();
     void animateIn(ControlHost& view);
 
@@ -63,6 +65,7 @@ private:
     std::optional<std::string> routesShown_;
     ControlHost* shownTop_ = nullptr;
     std::unique_ptr<QVariantAnimation> transition_;
+    std::unique_ptr<HeroFlights> heroes_;
     std::unique_ptr<QObject> windowWatch_;
     QQuickWindow* watchedWindow_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "controls/core/child_hosts.h"
 #include "models/control.h"
+#include "scaffold_bars.h"
 #include "scaffold_drawers.h"
 #include "utils/parsers/geometry.h"
 
@@ -18,10 +19,12 @@ struct BuildContext;
 // a pagelet hold them.
 struct ScaffoldParts {
     ControlPtr appbar, navigationBar, bottomAppbar, floatingActionButton, drawer, endDrawer;
+    Value floatingActionButtonLocation;
 
     template <typename Props>
     static ScaffoldParts of(const Props& p) {
-        return {p.appbar, p.navigationBar, p.bottomAppbar, p.floatingActionButton, p.drawer, p.endDrawer};
+        return {p.appbar, p.navigationBar, p.bottomAppbar, p.floatingActionButton, p.drawer, p.endDrawer,
+                p.floatingActionButtonLocation};
     }
 };
 
@@ -38,7 +41,21 @@ public:
     QRectF layout(Size size);
     ScaffoldDrawers& drawers() { return drawers_; }
 
+    // What the view around the scaffold offers the top bar's implied back
+    // button: whether a view lies below, and going back.
+    void setBack(std::function<bool()> canGoBack, std::function<void()> goBack);
+    // The body's content scrolled under the top bar, or back to the top.
+    void setScrolledUnder(bool scrolled);
+
 private:
+    void tellTopBar();
+
+    std::function<bool()> canGoBack_;
+    std::function<void()> goBack_;
+    bool hasDrawer_ = false;
+    bool scrolledUnder_ = false;
+    bool rtl_ = false;
+    Value fabLocation_;
     ChildHost appBar_;
     ChildHost bottomBar_;
     ChildHost floatingButton_;

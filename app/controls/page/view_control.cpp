@@ -1,6 +1,7 @@
 #include "view_control.h"
 
 #include <QQuickItem>
+#include <algorithm>
 
 #include "controls/core/build_owner.h"
 #include "controls/core/control_host.h"
@@ -37,6 +38,11 @@ ViewControl::ViewControl(ControlPtr control, const BuildContext& context)
     bodyItem_->setClip(true);
     bodyScroll_.item()->setParentItem(bodyItem_);
     foreground_->setZ(1);
+    // The app bar's back button and its look while the body scrolls under it.
+    slots_.setBack([this] { return hasViewBelow(); }, [this] {
+        if (navigation_) navigation_->back();
+    });
+    bodyScroll_.onScrolled = [this] { slots_.setScrolledUnder(bodyScroll_.position().pixels() > 0); };
     debugLog("View.initState: " + std::to_string(this->control()->id()));
 }
 
@@ -58,6 +64,14 @@ QQuickItem* ViewControl::item() const {
 std::string ViewControl::routeKey(const Control& view) {
     const Value& route = view.property("route");
     return route.isNil() ? std::to_string(view.id()) : view.get<std::string>("route", "");
+}
+
+bool ViewControl::hasViewBelow() const {
+    const ControlPtr& page = context().session->page();
+    if (!page) return false;
+    const auto views = page->children("views");
+    const auto at = std::find(views.begin(), views.end(), control());
+    return at != views.end() && at != views.begin();
 }
 
 void ViewControl::setTop(bool top) {

@@ -22,6 +22,8 @@ public:
     virtual ~ViewNavigation() = default;
     // The program confirmed leaving the view.
     virtual void popConfirmed(const Control& view) = 0;
+    // The user asked to leave the top view (its app bar's back button).
+    virtual void back() = 0;
 };
 
 // One screen of the page: a scaffold with an app bar slot, the body (a
@@ -59,6 +61,8 @@ private:
     // The program's answer to "confirm_pop".
     void answerPop(const Value& args);
     void watch(ControlPtr& watched, uint64_t& listener, ControlPtr now);
+    // Another view of the page lies below this one.
+    bool hasViewBelow() const;
 
     std::unique_ptr<QQuickItem> root_;
     DecorationItem* background_;

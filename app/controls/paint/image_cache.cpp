@@ -35,10 +35,7 @@ void ImageCache::fetch(const QString& url, QObject* receiver, Done done) {
         return;
     }
     debugLog("Load image from URL: " + url.toStdString());
-    // Made on the first fetch: most pages show no network image, and the
-    // manager costs start-up time.
-    if (!network_) network_ = new QNetworkAccessManager(this);
-    QNetworkReply* reply = network_->get(QNetworkRequest(address));
+    QNetworkReply* reply = network()->get(QNetworkRequest(address));
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -50,6 +47,13 @@ void ImageCache::fetch(const QString& url, QObject* receiver, Done done) {
             downloaded(url, reply->readAll());
         }
     });
+}
+
+QNetworkAccessManager* ImageCache::network() {
+    // Made on first use: most pages show no network image, and the manager
+    // costs start-up time.
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    return network_;
 }
 
 void ImageCache::downloaded(const QString& url, const QByteArray& bytes) {

@@ -29,6 +29,9 @@ public:
     // at once when the image is kept, else once it has arrived. Never after
     // the receiver is gone.
     void fetch(const QString& url, QObject* receiver, Done done);
+    // The network access the cache fetches through (made on first use), for
+    // other downloads of the same pages (SVG pictures) to share.
+    QNetworkAccessManager* network();
 
 private:
     struct Waiter {

@@ -8,6 +8,7 @@
 #include "controls/core/open_link.h"
 #include "controls/paint/qt_types.h"
 #include "long_text.h"
+#include "selection_area_control.h"
 #include "selection_cursor.h"
 #include "selection_events.h"
 #include "span_events.h"
@@ -30,12 +31,15 @@ QQuickItem* TextControl::item() const {
 void TextControl::apply() {
     const Control& c = *control();
     const TextProps& p = props();
-    const bool selectable = p.selectable;
+    // A selection area selects its texts itself, through their text edits.
+    const bool inArea = SelectionAreaControl::holds(c);
+    const bool selectable = p.selectable || inArea;
     if (selectable != text_->selectable()) {
         useLongText(false);
         useTextBox(selectable);
     }
     watchSelection(selectable);
+    if (inArea) text_->item()->setProperty("selectByMouse", false);
     const ThemeLookup* theme = context().theme.get();
     TextStyle style = defaultTextStyle(context());
     if (p.themeStyle) {

@@ -215,3 +215,52 @@ class TextSpan(Control):
         'on_enter': 'EventHandler',
         'on_exit': 'EventHandler',
     }
+
+
+class SelectionArea(Control):
+    """Makes the texts inside selectable together with the mouse, with Ctrl+C and a Copy /
+    Select all menu; `content` is required.
+
+    Properties:
+        content (control): What holds the texts (required).
+        visible (bool): False leaves the control out of the page; it keeps its state.
+            Default True.
+        disabled (bool): True disables this control and everything under it. Default
+            False.
+        key (key): A stable identity among siblings; `scroll_key(value)` also lets a
+            scrollable ancestor scroll to it.
+        opacity (number): 0 (invisible) to 1 (opaque).
+        animate_opacity (implicit animation): Animates opacity changes: milliseconds,
+            True for one second, or {"duration", "curve"}.
+        tooltip (tooltip): A text, or a record with "message" and the tooltip's
+            settings.
+        rtl (bool): True lays the subtree out right to left. Default False.
+        expand (flex factor): Inside a Row, Column or View: True or a flex factor
+            shares out the free space.
+        expand_loose (bool): With expand: the control may stay smaller than its share.
+            Default False.
+    Events:
+        on_change (text): The selection changed: the selected plain text, None when it
+            was cleared.
+        on_animation_end (text): An implicit animation ended; data names it ("opacity",
+            "rotation", "scale", "offset", "align", "margin", "position").
+    """
+
+    _type = 'SelectionArea'
+    _properties = frozenset(['animate_opacity', 'content', 'disabled', 'expand', 'expand_loose', 'key', 'opacity', 'rtl', 'tooltip', 'visible'])
+    _events = frozenset(['animation_end', 'change'])
+    _positional = ('content',)
+    _hints = {
+        'content': 'Control',
+        'visible': 'bool',
+        'disabled': 'bool',
+        'key': 'KeyValue',
+        'opacity': 'float',
+        'animate_opacity': 'AnimationValue',
+        'tooltip': 'TooltipValue',
+        'rtl': 'bool',
+        'expand': 'bool | int',
+        'expand_loose': 'bool',
+        'on_change': 'EventHandler',
+        'on_animation_end': 'EventHandler',
+    }

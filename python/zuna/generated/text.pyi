@@ -157,3 +157,33 @@ class TextSpan(Control):
     disabled: bool | None
     key: KeyValue | None
     text: str | None
+
+class SelectionArea(Control):
+    def __init__(
+        self,
+        content: Control | None = None,
+        *,
+        visible: bool | None = None,
+        disabled: bool | None = None,
+        key: KeyValue | None = None,
+        opacity: float | None = None,
+        animate_opacity: AnimationValue | None = None,
+        tooltip: TooltipValue | None = None,
+        rtl: bool | None = None,
+        expand: bool | int | None = None,
+        expand_loose: bool | None = None,
+        data: Any = None,
+        on_change: EventHandler | None = None,
+        on_animation_end: EventHandler | None = None,
+        **unknown: Never,
+    ) -> None: ...
+    visible: bool | None
+    disabled: bool | None
+    key: KeyValue | None
+    opacity: float | None
+    animate_opacity: AnimationValue | None
+    tooltip: TooltipValue | None
+    rtl: bool | None
+    expand: bool | int | None
+    expand_loose: bool | None
+    content: Control | None
