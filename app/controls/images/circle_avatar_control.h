@@ -35,7 +35,7 @@ private:
     struct Layer {
         std::unique_ptr<PictureView> view;
         std::unique_ptr<ShapedLayer> clip;
-        const char* name;
+        const char* name = nullptr;
         bool reported = false;
     };
     void showPicture(Layer& layer, const Value& src);
@@ -45,8 +45,8 @@ private:
 
     std::unique_ptr<QQuickItem> root_;
     DecorationItem* disc_;
-    Layer background_{};
-    Layer foreground_{};
+    Layer background_;
+    Layer foreground_;
     ContentSlot content_;
     QQuickItem* contentLayer_;
 };
