@@ -24,9 +24,12 @@ using TestApplication = QGuiApplication;
 
 #ifdef ZUNA_CHECK_LEAKS
 // D-Bus and fontconfig keep buffers for the life of the process, and so does
-// the embedded interpreter that some of these tests start (see pyhost).
+// the embedded interpreter that some of these tests start (see pyhost). Qt
+// 6.4's item grab (grabToImage) leaves the batch renderer's own records of
+// the nodes of its one-off pass.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libpython3.11.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:libpython3.11.so\n"
+           "leak:QSGBatchRenderer::Renderer::nodeWasAdded\n";
 }
 #endif
 

@@ -16,6 +16,9 @@ GradientMask::GradientMask(ItemFactory& items, QQuickItem* parent)
       contentLayer_(makeLayer(items, parent, content_, true)),
       gradientLayer_(makeLayer(items, parent, gradientArea_, true)),
       effect_(new EffectItem(EffectMaterial::Kind::Layer, parent)) {
+    // Layers come from the QML engine with no owner: the parent takes them.
+    contentLayer_->setParent(parent);
+    gradientLayer_->setParent(parent);
     effect_->setLayers(contentLayer_, gradientLayer_);
     setSize(QSizeF());
     applyParams();

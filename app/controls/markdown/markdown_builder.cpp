@@ -104,7 +104,8 @@ void MarkdownBuilder::buildSlice(qint64 budgetNs) {
     QElapsedTimer spent;
     spent.start();
     const auto& blocks = doc_.root.children;
-    do {
+    // At least one block a slice; none at all for an empty document.
+    while (more()) {
         if (blocks_ >= kMaxBlocks) {
             ++leftOut_;
         } else {
@@ -116,7 +117,8 @@ void MarkdownBuilder::buildSlice(qint64 budgetNs) {
                 root_->children()[i]->item()->setVisible(false);
         }
         ++next_;
-    } while (more() && spent.nsecsElapsed() < budgetNs);
+        if (spent.nsecsElapsed() >= budgetNs) break;
+    }
     if (more() || leftOut_ == 0) return;
     MdInline note;
     note.text =

@@ -19,7 +19,10 @@ MathTypesetter& MathTypesetter::instance() {
     return *typesetter;
 }
 
-MathTypesetter::MathTypesetter() = default;
+MathTypesetter::MathTypesetter() {
+    // The worker stops with the application, before Qt's own objects go.
+    qAddPostRoutine([] { instance().stop(); });
+}
 
 MathTypesetter::~MathTypesetter() {
     stop();
@@ -52,7 +55,7 @@ void MathTypesetter::start() {
                 finished(key, math);
             });
     // The watchdog: a formula that holds the worker too long is stopped.
-    auto* watchdog = new QTimer(this);
+    auto* watchdog = new QTimer(thread_.get());
     watchdog->setInterval(500);
     connect(watchdog, &QTimer::timeout, this, [this] {
         if (!worker_) return;
@@ -61,8 +64,6 @@ void MathTypesetter::start() {
             worker_->interrupt();
     });
     watchdog->start();
-    // The worker stops with the application, before Qt's own objects go.
-    qAddPostRoutine([] { instance().stop(); });
     thread_->start(QThread::LowPriority);
 }
 

@@ -45,6 +45,9 @@ public:
     std::optional<TypesetMath> lookup(int id) const;
     // Formulas waiting or being typeset.
     int pending() const { return int(pending_.size()); }
+    // Ends the worker and its engine now (formulas on their way are
+    // dropped); the next new formula starts them again.
+    void stop();
 
     // Formulas longer than this are not typeset: they take the worker too
     // long and no document needs them.
@@ -58,7 +61,6 @@ signals:
 private:
     MathTypesetter();
     void start();
-    void stop();
     void finished(const QString& key, TypesetMath math);
 
     std::unique_ptr<QThread> thread_;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "controls/markdown/math_typesetter.h"
 #include "support/log_capture.h"
 #include "support/run_loop.h"
 #include "ui/boxes/box_fixture.h"
@@ -18,6 +19,10 @@ using namespace std::chrono_literals;
 
 class MarkdownTest : public BoxFixture {
 protected:
+    // The JavaScript engine keeps its objects where the leak check cannot
+    // see them: it ends before the check.
+    static void TearDownTestSuite() { MathTypesetter::instance().stop(); }
+
     // The Markdown control 4 with the source (a JSON text) and properties.
     void showMarkdown(const std::string& value, const std::string& props = "") {
         showInView(R"([{"_c": "Markdown", "_i": 4, "value": )" + value +
@@ -303,6 +308,16 @@ TEST_F(MarkdownTest, AHugeDocumentNeitherCrashesNorHoldsTheWindow) {
     // The window still answers: a change shows at once.
     showMarkdown(R"("# Small again")");
     EXPECT_TRUE(textWith("Small again"));
+}
+
+TEST_F(MarkdownTest, ADocumentWithNoBlocksShowsNothing) {
+    for (const char* empty : {R"("")", R"("   \n\n  ")", "null"}) {
+        showMarkdown(empty);
+        settle();
+        EXPECT_TRUE(texts().empty()) << empty;
+    }
+    showMarkdown(R"("# Back")");
+    EXPECT_TRUE(textWith("Back"));
 }
 
 TEST_F(MarkdownTest, SelectableTextReportsTheSelection) {
