@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "boot_fixture.h"
+#include "support/run_loop.h"
 #include "controls/boot/resolve_boot_screen.h"
 #include "controls/boot/zuna_boot_screen.h"
 #include "kovira_boot/kovira_boot_extension.h"
@@ -38,9 +39,14 @@ TEST_F(ZunaBootScreenTest, TheLoadingViewHasAGapOnlyBetweenSpinnerAndText) {
                           Case{R"({"spinner_size": 40, "startup_message": "Loading"})", true, 10}}) {
         SCOPED_TRACE(c.options);
         open(c.options);
+        const double spinner = c.spinner ? 40 : 0;
+        // A loaded machine may lay the text, then its column, out a frame later.
+        runUntil([&] {
+            return height("loadingText") > 0 &&
+                   height("loading") == spinner + c.gap + height("loadingText");
+        }, 5s);
         EXPECT_EQ(shows(*screen, "spinner"), c.spinner);
         EXPECT_EQ(text(*screen, "loadingText"), "Loading");
-        const double spinner = c.spinner ? 40 : 0;
         EXPECT_DOUBLE_EQ(height("loading"), spinner + c.gap + height("loadingText"));
     }
 }
