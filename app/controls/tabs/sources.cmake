@@ -7,4 +7,5 @@ target_sources(zuna_controls PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tab_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tab_indicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabs_control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tabs_follower.cpp
 )

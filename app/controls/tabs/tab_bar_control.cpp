@@ -38,6 +38,9 @@ struct TabBarControl::Cell {
 
 TabBarControl::TabBarControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context),
+      tabs_({.replaced = [this] { markNeedsLayout(); },
+             .value = [this] { paint(); },
+             .index = [this] { revealSelected(true); }}),
       root_(std::make_unique<ScrollViewItem>()),
       strip_(new QQuickItem(root_.get())),
       divider_(new DecorationItem(root_.get())),
@@ -74,8 +77,7 @@ TabBarControl::~TabBarControl() {
     root_->removeEventFilter(keys_.get());
     position_.stop();
     position_.onChanged = nullptr;
-    detach();
-    if (link_) link_->replaced.remove(replacedListener_);
+    tabs_.follow(nullptr);
     cells_.clear();
 }
 
@@ -84,34 +86,7 @@ QQuickItem* TabBarControl::item() const {
 }
 
 TabController* TabBarControl::controller() const {
-    return link_ ? link_->controller.get() : nullptr;
-}
-
-void TabBarControl::detach() {
-    if (!listened_) return;
-    listened_->valueChanged.remove(valueListener_);
-    listened_->indexChanged.remove(indexListener_);
-    listened_ = nullptr;
-}
-
-void TabBarControl::attach(const std::shared_ptr<TabsLink>& link) {
-    if (link != link_) {
-        detach();
-        if (link_) link_->replaced.remove(replacedListener_);
-        link_ = link;
-        if (link_)
-            replacedListener_ = link_->replaced.add([this] {
-                attach(link_);
-                markNeedsLayout();
-            });
-    }
-    std::shared_ptr<TabController> now = link_ ? link_->controller : nullptr;
-    if (now == listened_) return;
-    detach();
-    listened_ = now;
-    if (!now) return;
-    valueListener_ = now->valueChanged.add([this] { paint(); });
-    indexListener_ = now->indexChanged.add([this] { revealSelected(true); });
+    return tabs_.controller();
 }
 
 bool TabBarControl::tabDisabled(int index) const {
@@ -122,7 +97,7 @@ bool TabBarControl::tabDisabled(int index) const {
 void TabBarControl::apply() {
     const TabBarProps& p = props();
     TabsControl* tabs = TabsControl::enclosing(*this);
-    attach(tabs ? tabs->link() : nullptr);
+    tabs_.follow(tabs ? tabs->link() : nullptr);
     if (!tabs) {
         cells_.clear();
         error_.show(*this, root_.get(), "TabBar must be used within a Tabs control");

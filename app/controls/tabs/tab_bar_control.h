@@ -11,6 +11,7 @@
 #include "tab_bar_look.h"
 #include "tab_indicator.h"
 #include "tabs_control.h"
+#include "tabs_follower.h"
 
 class QObject;
 
@@ -46,8 +47,6 @@ protected:
 
 private:
     struct Cell;
-    void attach(const std::shared_ptr<TabsLink>& link);
-    void detach();
     TabController* controller() const;
     bool tabDisabled(int index) const;
     void tapped(int index);
@@ -60,6 +59,7 @@ private:
     void revealSelected(bool animate);
     double tabHeight();
 
+    TabsFollower tabs_;  // declared first: it is made first and goes last
     std::unique_ptr<ScrollViewItem> root_;
     QQuickItem* strip_;  // the tabs, scrolled
     DecorationItem* divider_;
@@ -73,9 +73,6 @@ private:
     double stripWidth_ = 0, viewport_ = 0, height_ = 0;
     int styledIndex_ = -1;
     int focusIndex_ = 0;
-    std::shared_ptr<TabsLink> link_;
-    std::shared_ptr<TabController> listened_;
-    ListenerList<>::Id valueListener_ = 0, indexListener_ = 0, replacedListener_ = 0;
     std::unique_ptr<EventWatch> keys_;
 };
 

@@ -18,6 +18,7 @@ constexpr double kFlingVelocity = 50;
 
 TabBarViewControl::TabBarViewControl(ControlPtr control, const BuildContext& context)
     : DeclaredElement(std::move(control), context),
+      tabs_({.replaced = [this] { follow(); }, .value = [this] { follow(); }}),
       root_(std::make_unique<ScrollViewItem>()),
       content_(new QQuickItem(root_.get())) {
     root_->setHorizontal(true);
@@ -31,8 +32,7 @@ TabBarViewControl::~TabBarViewControl() {
     position_.stop();
     position_.onChanged = nullptr;
     position_.onNotification = nullptr;
-    detach();
-    if (link_) link_->replaced.remove(replacedListener_);
+    tabs_.follow(nullptr);
 }
 
 QQuickItem* TabBarViewControl::item() const {
@@ -40,35 +40,13 @@ QQuickItem* TabBarViewControl::item() const {
 }
 
 TabController* TabBarViewControl::controller() const {
-    return link_ ? link_->controller.get() : nullptr;
-}
-
-void TabBarViewControl::detach() {
-    if (listened_) listened_->valueChanged.remove(valueListener_);
-    listened_ = nullptr;
-}
-
-void TabBarViewControl::attach(const std::shared_ptr<TabsLink>& link) {
-    if (link != link_) {
-        detach();
-        if (link_) link_->replaced.remove(replacedListener_);
-        link_ = link;
-        if (link_)
-            replacedListener_ = link_->replaced.add([this] {
-                attach(link_);
-                follow();
-            });
-    }
-    if (link_ && link_->controller == listened_) return;
-    detach();
-    listened_ = link_ ? link_->controller : nullptr;
-    if (listened_) valueListener_ = listened_->valueChanged.add([this] { follow(); });
+    return tabs_.controller();
 }
 
 void TabBarViewControl::apply() {
     const TabBarViewProps& p = props();
     TabsControl* tabs = TabsControl::enclosing(*this);
-    attach(tabs ? tabs->link() : nullptr);
+    tabs_.follow(tabs ? tabs->link() : nullptr);
     if (!tabs) {
         pages_.clear();
         error_.show(*this, root_.get(), "TabBarView must be used within a Tabs control");
@@ -103,11 +81,11 @@ double TabBarViewControl::extent() const {
 }
 
 Size TabBarViewControl::layout(const BoxConstraints& constraints) {
-    if (link_ && !std::isfinite(constraints.maxHeight)) {
+    if (tabs_.following() && !std::isfinite(constraints.maxHeight)) {
         error_.show(*this, root_.get(), "Error displaying TabBarView: height is unbounded.",
                     "Set a fixed height, a non-zero expand, or place it inside a control with "
                     "bounded height.");
-    } else if (link_) {
+    } else if (tabs_.following()) {
         error_.clear();
     }
     content_->setVisible(!error_);

@@ -8,6 +8,7 @@
 #include "controls/scrolling/scroll_position.h"
 #include "controls/tabs/tabs_props.h"
 #include "tabs_control.h"
+#include "tabs_follower.h"
 
 namespace zuna {
 
@@ -30,8 +31,6 @@ public:
     Size layout(const BoxConstraints& constraints) override;
 
 private:
-    void attach(const std::shared_ptr<TabsLink>& link);
-    void detach();
     TabController* controller() const;
     double extent() const;
     int pageCount() const { return int(pages_.size()); }
@@ -42,6 +41,7 @@ private:
     void released(double velocity);
     void placePages();
 
+    TabsFollower tabs_;  // declared first: it is made first and goes last
     std::unique_ptr<ScrollViewItem> root_;
     QQuickItem* content_;
     ChildHosts pages_;
@@ -52,9 +52,6 @@ private:
     // follows them, not the other way round.
     bool userDriven_ = false;
     std::optional<int> settleTo_;
-    std::shared_ptr<TabsLink> link_;
-    std::shared_ptr<TabController> listened_;
-    ListenerList<>::Id valueListener_ = 0, replacedListener_ = 0;
 };
 
 }  // namespace zuna
